@@ -1,0 +1,28 @@
+#include "MainWindow.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstanceLock.h"
+
+#include <QApplication>
+
+namespace {
+#if ALBUM_EDITION_LITE
+constexpr album::Edition kEdition = album::Edition::Lite;
+#else
+constexpr album::Edition kEdition = album::Edition::Professional;
+#endif
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(album::programTitle(kEdition));
+
+    // One running copy per edition; a second copy ends before it shows anything.
+    album::SingleInstanceLock lock(album::programTitle(kEdition));
+    if (lock.heldElsewhere())
+        return 0;
+
+    album::TForm1 mainWindow(kEdition, album::ProgramFolder());
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "workspace/Table.h"
+#include "workspace/TableColumns.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace album {
+
+// The installed template library as the start-up scan finds it: the package
+// lists, the orientation lists, and the working state of unwrapping.
+struct TemplateLibrary {
+    // Full paths of every package found, parameter packages first.
+    QStringList ListBox_saomiaomobanwenjian;
+    // One numbering line per template.
+    QStringList ListBox_saomiaomobanwenjian_bianhao;
+    // Parameter and animation package of template k at position k-1.
+    QStringList ListBox_saomiaomobanwenjian_ini;
+    QStringList ListBox_saomiaomobanwenjian_swf;
+
+    Table LandscapeTemplateList{orientationListCaptions()};
+    Table PortraitTemplateList{orientationListCaptions()};
+    Table MixedTemplateList{orientationListCaptions()};
+
+    // Run counter that keeps animation scratch names unique.
+    QString Edit_wj_1_jy_leijia = QStringLiteral("0");
+    // "kai": the next import starts from empty template-instance folders.
+    QString Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
+};
+
+}  // namespace album

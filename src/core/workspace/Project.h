@@ -1,0 +1,40 @@
+#pragma once
+
+#include "templates/TemplateLibrary.h"
+#include "workspace/Edition.h"
+#include "workspace/ProjectSettings.h"
+#include "workspace/Table.h"
+#include "workspace/TableColumns.h"
+#include "workspace/WorkingPaths.h"
+
+namespace album {
+
+// Everything one album consists of while the program runs: the tables, the
+// shared settings and the template library. Nothing of it is saved; a new
+// project starts with empty tables and default settings. The main window owns
+// the one project; every job is handed the project it works on.
+class Project {
+public:
+    Project(Edition edition, const QString &programFolder);
+
+    Edition edition() const { return m_paths.edition(); }
+    const WorkingPaths &paths() const { return m_paths; }
+
+    Table PhotoTable{photoTableCaptions()};
+    Table MusicTable{musicTableCaptions()};
+    Table LyricsTable{lyricsTableCaptions()};
+    Table TemplateTable{templateTableCaptions()};
+    Table CaptionTable{captionTableCaptions()};
+    Table PictureEffectTable{pictureEffectTableCaptions()};
+    Table KaraokeStyleTable{karaokeStyleTableCaptions()};
+    Table TemplateRunTable{templateRunTableCaptions()};
+    Table TemplatePlayTable{templateRunTableCaptions()};
+
+    ProjectSettings settings;
+    TemplateLibrary library;
+
+private:
+    WorkingPaths m_paths;
+};
+
+}  // namespace album

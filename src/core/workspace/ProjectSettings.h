@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace album {
+
+// The shared settings of a project: single text values, each starting at its
+// default in every run.
+struct ProjectSettings {
+    // Album type: "VCD", "SVCD", "DVD", "AVI" or "XLTP" (picture sequence).
+    QString Edit_VCDSVCDDVD_leixing = QStringLiteral("DVD");
+    // Television system: "PAL" or "NTSC".
+    QString Edit_VCDSVCDDVD_zhishi = QStringLiteral("PAL");
+    // Picture quality: "yiban_huazhi" or "gaoqing_huazhi".
+    QString Edit_huanmian_zhiliang = QStringLiteral("gaoqing_huazhi");
+    // Album length mode.
+    QString Edit_tongbu_shezhi = QStringLiteral("sui_zhaopian_tongbu");
+    // Number of template instances in use.
+    QString Edit_mobanleijia_sum = QStringLiteral("0");
+    // Extensions of the working files; never changed while the program runs.
+    QString Edit_kuozhanming_1 = QStringLiteral(".rar");  // unwrapped template movies
+    QString Edit_kuozhanming_2 = QStringLiteral(".rar");  // hand-over picture
+    QString Edit_kuozhanming_3 = QStringLiteral(".rar");  // fitted slot pictures
+    QString Edit_kuozhanming_4 = QStringLiteral(".rar");
+    QString Edit_kuozhanming_5 = QStringLiteral(".jpg");  // JPEG work pictures
+    QString Edit_kuozhanming_6 = QStringLiteral(".png");
+    QString Edit_kuozhanming_7 = QStringLiteral(".bmp");  // frames, thumbnails, tile pictures
+    // Which lyrics production shows: "shiyong_lrc", "shiyong_ksc" or "shiyong_lrcksc".
+    QString Edit1_shiyong_lrc_or_ksc = QStringLiteral("shiyong_lrcksc");
+};
+
+}  // namespace album

@@ -1,0 +1,50 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace album::test {
+
+ProgramFolderFixture::ProgramFolderFixture()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+}
+
+QString ProgramFolderFixture::path() const { return m_dir.path() + QLatin1Char('/'); }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(bytes);
+}
+
+QStringList listTree(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        it.next();
+        QString relative = base.relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
+            relative += QLatin1Char('/');
+        entries.append(relative);
+    }
+    entries.sort();
+    return entries;
+}
+
+QString builtProgramFolder() { return QStringLiteral(ALBUM_PROGRAM_DIR) + QLatin1Char('/'); }
+
+QString sourceFolder() { return QStringLiteral(ALBUM_SOURCE_DIR) + QLatin1Char('/'); }
+
+}  // namespace album::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace album::test {
+
+// A fresh program folder for one test, removed afterwards. path() ends in "/".
+class ProgramFolderFixture {
+public:
+    ProgramFolderFixture();
+    QString path() const;
+    QString at(const QString &relative) const { return path() + relative; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Writes `bytes` to `path`, creating its parent folders.
+void writeFile(const QString &path, const QByteArray &bytes = QByteArray("x"));
+// Every file and folder below `root`, as sorted relative paths (folders end in "/").
+QStringList listTree(const QString &root);
+// The folder that holds the built programs and tools.
+QString builtProgramFolder();
+// The source tree's root.
+QString sourceFolder();
+
+}  // namespace album::test
+
+#include <ostream>
+
+// Readable QString output in test failures.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
