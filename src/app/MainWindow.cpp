@@ -111,6 +111,9 @@ void TForm1::runStartupSequence()
 
     // 7. Edition label and program icon.
     m_editionLabel->setText(editionLabelText(m_project->edition()));
+    QPalette labelPalette = m_editionLabel->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::white);
+    m_editionLabel->setPalette(labelPalette);
     m_editionLabel->move(320, 21);
     m_editionLabel->adjustSize();
     m_editionLabel->show();
