@@ -1,0 +1,169 @@
+#include "production/player/LoadedMovie.h"
+
+#include "production/player/MovieAssetPath.h"
+#include "production/player/PictureFile.h"
+#include "production/player/PictureFit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <rlottie.h>
+
+#include <cmath>
+
+namespace album {
+
+namespace {
+
+// Largest movie file the player reads.
+constexpr qint64 kMaxMovieFileBytes = 256LL * 1024 * 1024;
+
+// What a picture that is not in place draws: nothing.
+const QByteArray &emptyPictureUri()
+{
+    static const QByteArray uri = [] {
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return pictureDataUri(blank);
+    }();
+    return uri;
+}
+
+}  // namespace
+
+LoadedMovie::~LoadedMovie() = default;
+
+std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        error = QStringLiteral("the file does not exist");
+        return nullptr;
+    }
+    if (file.size() > kMaxMovieFileBytes) {
+        error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxMovieFileBytes);
+        return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return nullptr;
+    }
+    const QByteArray bytes = file.read(kMaxMovieFileBytes + 1);
+
+    std::unique_ptr<LoadedMovie> movie(new LoadedMovie);
+    if (!parseMovieDocument(bytes, movie->m_document, error))
+        return nullptr;
+    movie->m_path = QFileInfo(path).absoluteFilePath();
+    movie->m_folder = QFileInfo(path).absolutePath();
+    for (const MovieImageAsset &asset : movie->m_document.pictures) {
+        Picture picture;
+        picture.asset = asset;
+        const MovieAssetLocation location = resolveMovieAsset(movie->m_folder, asset.folder, asset.file);
+        if (location.allowed())
+            picture.path = location.path;
+        else
+            picture.problem = QStringLiteral("picture \"%1%2\" refused: %3").arg(asset.folder, asset.file, location.refusal);
+        movie->readPicture(picture);
+        movie->m_pictures.append(picture);
+    }
+    if (!movie->buildAnimation(error))
+        return nullptr;
+    return movie;
+}
+
+bool LoadedMovie::readPicture(Picture &picture)
+{
+    if (picture.ready || picture.path.isEmpty())
+        return false;
+    // The path was checked when the movie was loaded; a link may have been put
+    // in its place since, so check again.
+    const MovieAssetLocation location = resolveMovieAsset(m_folder, picture.asset.folder, picture.asset.file);
+    if (!location.allowed()) {
+        picture.problem = QStringLiteral("picture \"%1%2\" refused: %3")
+                              .arg(picture.asset.folder, picture.asset.file, location.refusal);
+        return false;
+    }
+    QString error;
+    const QImage decoded = readPictureFile(picture.path, error);
+    if (decoded.isNull()) {
+        picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
+        return false;
+    }
+    picture.dataUri = pictureDataUri(fitPictureIntoBox(decoded, picture.asset.box));
+    picture.problem.clear();
+    picture.ready = true;
+    return true;
+}
+
+bool LoadedMovie::buildAnimation(QString &error)
+{
+    QList<QByteArray> uris;
+    uris.reserve(m_pictures.size());
+    for (const Picture &picture : m_pictures)
+        uris.append(picture.ready ? picture.dataUri : emptyPictureUri());
+    const QByteArray json = renderableMovieJson(m_document, uris);
+    // No cache: the same movie file may come back with other pictures.
+    std::unique_ptr<rlottie::Animation> animation =
+        rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
+    if (!animation || animation->totalFrame() == 0) {
+        error = QStringLiteral("the renderer cannot read the animation");
+        return false;
+    }
+    m_animation = std::move(animation);
+    return true;
+}
+
+int LoadedMovie::totalFrames() const
+{
+    return m_animation ? static_cast<int>(m_animation->totalFrame()) : 0;
+}
+
+double LoadedMovie::frameRate() const
+{
+    return m_animation ? m_animation->frameRate() : 0.0;
+}
+
+bool LoadedMovie::refreshPictures(QString &error)
+{
+    bool arrived = false;
+    for (Picture &picture : m_pictures)
+        arrived = readPicture(picture) || arrived;
+    return !arrived || buildAnimation(error);
+}
+
+bool LoadedMovie::picturesReady() const
+{
+    for (const Picture &picture : m_pictures) {
+        if (!picture.ready)
+            return false;
+    }
+    return true;
+}
+
+QStringList LoadedMovie::problems() const
+{
+    QStringList lines;
+    for (const Picture &picture : m_pictures) {
+        if (!picture.ready)
+            lines.append(picture.problem);
+    }
+    return lines;
+}
+
+const QImage &LoadedMovie::render(int frame, QSize size)
+{
+    if (m_buffer.size() != size || m_buffer.format() != QImage::Format_ARGB32_Premultiplied)
+        m_buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    // bits() detaches the buffer from a picture handed out earlier, so that
+    // picture keeps its frame.
+    m_buffer.fill(Qt::transparent);
+    uchar *bits = m_buffer.bits();
+    const int first = static_cast<int>(std::lround(m_document.root.value(QLatin1String("ip")).toDouble()));
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
+                             static_cast<size_t>(size.height()), static_cast<size_t>(m_buffer.bytesPerLine()));
+    m_animation->renderSync(static_cast<size_t>(first + frame), surface);
+    return m_buffer;
+}
+
+}  // namespace album

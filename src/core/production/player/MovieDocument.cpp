@@ -1,0 +1,114 @@
+#include "production/player/MovieDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace album {
+
+namespace {
+
+bool isEmbeddedData(const QString &file)
+{
+    return file.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+QString variableText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (number == static_cast<double>(static_cast<qint64>(number)))
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QString &error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("not a Lottie movie (JSON error at byte %1: %2)")
+                    .arg(parseError.offset)
+                    .arg(parseError.errorString());
+        return false;
+    }
+    if (!json.isObject()) {
+        error = QStringLiteral("not a Lottie movie (the JSON is not an object)");
+        return false;
+    }
+    const QJsonObject root = json.object();
+    if (!root.value(QLatin1String("layers")).isArray()) {
+        error = QStringLiteral("not a Lottie movie (no \"layers\")");
+        return false;
+    }
+    if (root.value(QLatin1String("w")).toDouble() <= 0 || root.value(QLatin1String("h")).toDouble() <= 0) {
+        error = QStringLiteral("not a Lottie movie (no width and height)");
+        return false;
+    }
+    if (root.value(QLatin1String("op")).toDouble() - root.value(QLatin1String("ip")).toDouble() < 1) {
+        error = QStringLiteral("not a Lottie movie (no frames between \"ip\" and \"op\")");
+        return false;
+    }
+    if (root.value(QLatin1String("fr")).toDouble() <= 0) {
+        error = QStringLiteral("not a Lottie movie (no frame rate)");
+        return false;
+    }
+
+    MovieDocument result;
+    result.root = root;
+    const QJsonArray assets = root.value(QLatin1String("assets")).toArray();
+    for (qsizetype i = 0; i < assets.size(); ++i) {
+        const QJsonObject asset = assets.at(i).toObject();
+        // Pre-compositions carry layers; image assets carry a file.
+        if (asset.contains(QLatin1String("layers")) || !asset.contains(QLatin1String("p")))
+            continue;
+        const QString file = asset.value(QLatin1String("p")).toString();
+        if (isEmbeddedData(file))
+            continue;
+        MovieImageAsset picture;
+        picture.index = i;
+        picture.id = asset.value(QLatin1String("id")).toString();
+        picture.folder = asset.value(QLatin1String("u")).toString();
+        picture.file = file;
+        const int w = asset.value(QLatin1String("w")).toInt();
+        const int h = asset.value(QLatin1String("h")).toInt();
+        picture.box = (w > 0 && h > 0) ? QSize(w, h) : QSize();
+        result.pictures.append(picture);
+    }
+    const QJsonObject vars = root.value(QLatin1String("vars")).toObject();
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        result.variables.insert(it.key(), variableText(it.value()));
+    document = std::move(result);
+    return true;
+}
+
+QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris)
+{
+    QJsonObject root = document.root;
+    root.remove(QLatin1String("vars"));
+    QJsonArray assets = root.value(QLatin1String("assets")).toArray();
+    for (qsizetype i = 0; i < document.pictures.size() && i < dataUris.size(); ++i) {
+        const MovieImageAsset &picture = document.pictures.at(i);
+        QJsonObject asset = assets.at(picture.index).toObject();
+        asset.insert(QLatin1String("u"), QString());
+        asset.insert(QLatin1String("p"), QString::fromLatin1(dataUris.at(i)));
+        asset.insert(QLatin1String("e"), 1);
+        assets.replace(picture.index, asset);
+    }
+    if (!assets.isEmpty())
+        root.insert(QLatin1String("assets"), assets);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace album

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace album {
+
+// One image asset of a movie that names a picture file.
+struct MovieImageAsset {
+    qsizetype index = 0;  // position in the movie's "assets" array
+    QString id;
+    QString folder;  // the asset's "u"
+    QString file;    // the asset's "p"
+    QSize box;       // the asset's "w" x "h"; invalid when not given
+};
+
+// A template movie's Lottie JSON, checked and taken apart.
+struct MovieDocument {
+    QJsonObject root;
+    QList<MovieImageAsset> pictures;    // assets that name files (embedded data stays in root)
+    QHash<QString, QString> variables;  // the top-level "vars" object, values as text
+};
+
+// Reads a movie's JSON. Returns false with `error` set when the bytes are not
+// a Lottie animation (not JSON, no layers, no size, no frames).
+bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QString &error);
+
+// The JSON handed to the renderer: every picture asset replaced by the data
+// URI at the same position of `dataUris` (one per entry of `pictures`), so the
+// renderer never opens a file itself; the "vars" object is left out.
+QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris);
+
+}  // namespace album
