@@ -10,7 +10,6 @@
 
 #include <rlottie.h>
 
-#include <cmath>
 
 namespace album {
 
@@ -103,6 +102,10 @@ bool LoadedMovie::buildAnimation(QString &error)
     for (const Picture &picture : m_pictures)
         uris.append(picture.ready ? picture.dataUri : emptyPictureUri());
     const QByteArray json = renderableMovieJson(m_document, uris);
+    if (json.isEmpty()) {
+        error = QStringLiteral("the movie's assets cannot be taken apart");
+        return false;
+    }
     // No cache: the same movie file may come back with other pictures.
     std::unique_ptr<rlottie::Animation> animation =
         rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
@@ -159,10 +162,10 @@ const QImage &LoadedMovie::render(int frame, QSize size)
     // picture keeps its frame.
     m_buffer.fill(Qt::transparent);
     uchar *bits = m_buffer.bits();
-    const int first = static_cast<int>(std::lround(m_document.root.value(QLatin1String("ip")).toDouble()));
     rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
                              static_cast<size_t>(size.height()), static_cast<size_t>(m_buffer.bytesPerLine()));
-    m_animation->renderSync(static_cast<size_t>(first + frame), surface);
+    // The renderer counts frames from the movie's first frame ("ip").
+    m_animation->renderSync(static_cast<size_t>(frame), surface);
     return m_buffer;
 }
 

@@ -1,5 +1,7 @@
 #include "production/player/MovieDocument.h"
 
+#include "production/player/JsonSpans.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -65,17 +67,27 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
         return false;
     }
 
+    if (topLevelKeyCount(bytes, QStringLiteral("assets")) > 1) {
+        error = QStringLiteral("the movie holds more than one \"assets\" list");
+        return false;
+    }
+
     MovieDocument result;
+    result.text = bytes;
     result.root = root;
     const QJsonArray assets = root.value(QLatin1String("assets")).toArray();
     for (qsizetype i = 0; i < assets.size(); ++i) {
         const QJsonObject asset = assets.at(i).toObject();
         // Pre-compositions carry layers; image assets carry a file.
-        if (asset.contains(QLatin1String("layers")) || !asset.contains(QLatin1String("p")))
+        if (!asset.contains(QLatin1String("p")))
             continue;
         const QString file = asset.value(QLatin1String("p")).toString();
         if (isEmbeddedData(file))
             continue;
+        if (asset.contains(QLatin1String("layers"))) {
+            error = QStringLiteral("asset %1 is both a composition and a picture").arg(i + 1);
+            return false;
+        }
         MovieImageAsset picture;
         picture.index = i;
         picture.id = asset.value(QLatin1String("id")).toString();
@@ -95,20 +107,29 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
 
 QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris)
 {
-    QJsonObject root = document.root;
-    root.remove(QLatin1String("vars"));
-    QJsonArray assets = root.value(QLatin1String("assets")).toArray();
-    for (qsizetype i = 0; i < document.pictures.size() && i < dataUris.size(); ++i) {
+    if (document.pictures.isEmpty())
+        return document.text;
+    const std::optional<QList<JsonSpan>> spans = topLevelArrayElements(document.text, QStringLiteral("assets"));
+    const QJsonArray assets = document.root.value(QLatin1String("assets")).toArray();
+    if (!spans || spans->size() != assets.size() || dataUris.size() != document.pictures.size())
+        return {};
+
+    QByteArray json;
+    json.reserve(document.text.size() + dataUris.size() * 1024);
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < document.pictures.size(); ++i) {
         const MovieImageAsset &picture = document.pictures.at(i);
+        const JsonSpan span = spans->at(picture.index);
         QJsonObject asset = assets.at(picture.index).toObject();
         asset.insert(QLatin1String("u"), QString());
         asset.insert(QLatin1String("p"), QString::fromLatin1(dataUris.at(i)));
         asset.insert(QLatin1String("e"), 1);
-        assets.replace(picture.index, asset);
+        json.append(document.text.mid(copied, span.begin - copied));
+        json.append(QJsonDocument(asset).toJson(QJsonDocument::Compact));
+        copied = span.end;
     }
-    if (!assets.isEmpty())
-        root.insert(QLatin1String("assets"), assets);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    json.append(document.text.mid(copied));
+    return json;
 }
 
 }  // namespace album

@@ -20,18 +20,23 @@ struct MovieImageAsset {
 
 // A template movie's Lottie JSON, checked and taken apart.
 struct MovieDocument {
+    QByteArray text;  // the movie as written
     QJsonObject root;
     QList<MovieImageAsset> pictures;    // assets that name files (embedded data stays in root)
     QHash<QString, QString> variables;  // the top-level "vars" object, values as text
 };
 
 // Reads a movie's JSON. Returns false with `error` set when the bytes are not
-// a Lottie animation (not JSON, no layers, no size, no frames).
+// a Lottie animation (not JSON, no layers, no size, no frames) or when its
+// assets are ambiguous (two "assets" lists, an asset that is both a
+// composition and a picture file).
 bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QString &error);
 
-// The JSON handed to the renderer: every picture asset replaced by the data
-// URI at the same position of `dataUris` (one per entry of `pictures`), so the
-// renderer never opens a file itself; the "vars" object is left out.
+// The JSON handed to the renderer: the movie as written, with every picture
+// asset replaced by the data URI at the same position of `dataUris` (one per
+// entry of `pictures`), so the renderer never opens a file itself. The rest
+// of the text is kept byte for byte: the renderer depends on the order of
+// keys. Empty when the text cannot be taken apart.
 QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris);
 
 }  // namespace album

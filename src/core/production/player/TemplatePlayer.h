@@ -18,7 +18,10 @@ class LoadedMovie;
 //
 // A template movie is a Lottie (Bodymovin) JSON animation, whatever its file
 // name ("w_j_3.rar", "cj.swf"). Templates are designed at 1920 x 1080 and are
-// scaled to the frame size the caller chooses, keeping their shape.
+// scaled to the frame size the caller chooses, keeping their shape. The movie
+// text reaches the renderer as written, and the renderer reads keys in their
+// written order: every shape item must begin with its "ty" key, as Bodymovin
+// writes it (a writer that sorts keys produces shapes that draw nothing).
 //
 // Pictures. Every image asset of the movie is a picture file: slot pictures
 // ("picture_1.rar", ...) in the movie's own folder, and the hand-over picture

@@ -1,0 +1,214 @@
+#include "PlayerTestMovies.h"
+#include "TestSupport.h"
+
+#include "production/player/TemplatePlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace album {
+namespace {
+
+using test::imageAsset;
+using test::imageLayer;
+using test::MovieSpec;
+using test::sameColour;
+
+const QColor kRed(230, 20, 20);
+const QColor kBlue(20, 40, 220);
+const QColor kGreen(20, 200, 40);
+const QColor kClear(0, 0, 0, 0);
+
+// An instance folder as production lays it out, with the "pic" folder two
+// levels up from the movie.
+class RenderTest : public ::testing::Test {
+protected:
+    QString instance() const { return m_root.at("tp_wjj/tp_wjj/tp_wjj_1/"); }
+    QString pic() const { return m_root.at("tp_wjj/pic/"); }
+    QString moviePath() const { return instance() + "w_j_1.rar"; }
+
+    test::ProgramFolderFixture m_root;
+};
+
+QColor at(const QImage &frame, int x, int y)
+{
+    return frame.pixelColor(x, y);
+}
+
+// A slot picture (left half red, right half blue) at (50, 30) in a 200 x 100 movie.
+MovieSpec slotMovie(QSize box)
+{
+    MovieSpec spec;
+    spec.assets = {imageAsset("image_1", "", "picture_1.rar", box.width(), box.height())};
+    spec.layers = {imageLayer(1, "image_1", 50, 30, 10)};
+    return spec;
+}
+
+struct FormatCase {
+    const char *format;
+};
+
+class SlotPictureFormatTest : public RenderTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SlotPictureFormatTest, SlotPictureAppearsWhereTheMoviePlacesIt)
+{
+    test::writeMovie(moviePath(), slotMovie(QSize(40, 20)));
+    // The picture's bytes are stored under ".rar": decoded by content.
+    test::writeFile(instance() + "picture_1.rar",
+                    test::pictureBytes(test::twoColourPicture(QSize(40, 20), kRed, kBlue), GetParam().format));
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath())) << player.errorString().toStdString();
+    EXPECT_TRUE(player.problems().isEmpty()) << player.problems().join('\n').toStdString();
+    const QImage frame = player.FrameNum(0);
+    ASSERT_EQ(frame.size(), QSize(200, 100));
+    EXPECT_EQ(frame.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(sameColour(at(frame, 55, 35), kRed));
+    EXPECT_TRUE(sameColour(at(frame, 85, 45), kBlue));
+    EXPECT_TRUE(sameColour(at(frame, 45, 35), kClear));  // left of the picture
+    EXPECT_TRUE(sameColour(at(frame, 60, 55), kClear));  // below it
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SlotPictureFormatTest,
+                         ::testing::Values(FormatCase{"JPG"}, FormatCase{"PNG"}, FormatCase{"BMP"}),
+                         [](const auto &info) { return std::string(info.param.format); });
+
+TEST_F(RenderTest, FrameIsScaledToTheRequestedSize)
+{
+    test::writeMovie(moviePath(), slotMovie(QSize(40, 20)));
+    test::writeFile(instance() + "picture_1.rar",
+                    test::pictureBytes(test::twoColourPicture(QSize(40, 20), kRed, kBlue), "PNG"));
+
+    TemplatePlayer player(QSize(400, 200));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    QImage frame = player.FrameNum(0);
+    ASSERT_EQ(frame.size(), QSize(400, 200));
+    EXPECT_TRUE(sameColour(at(frame, 110, 70), kRed));
+    EXPECT_TRUE(sameColour(at(frame, 170, 90), kBlue));
+    EXPECT_TRUE(sameColour(at(frame, 95, 70), kClear));
+
+    player.setFrameSize(QSize(100, 50));
+    frame = player.FrameNum(0);
+    ASSERT_EQ(frame.size(), QSize(100, 50));
+    EXPECT_TRUE(sameColour(at(frame, 27, 17), kRed));
+    EXPECT_TRUE(sameColour(at(frame, 43, 22), kBlue));
+}
+
+TEST_F(RenderTest, HandOverPictureIsReadFromThePicFolder)
+{
+    MovieSpec spec;
+    spec.assets = {imageAsset("image_0", "../../pic/", "picture_0.rar", 200, 100)};
+    spec.layers = {imageLayer(1, "image_0", 0, 0, 10)};
+    test::writeMovie(moviePath(), spec);
+    test::writeFile(pic() + "picture_0.rar",
+                    test::pictureBytes(test::twoColourPicture(QSize(200, 100), kGreen, kBlue), "JPG"));
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    const QImage frame = player.FrameNum(0);
+    EXPECT_TRUE(sameColour(at(frame, 10, 50), kGreen));
+    EXPECT_TRUE(sameColour(at(frame, 190, 50), kBlue));
+}
+
+struct FitCase {
+    const char *name;
+    QSize picture;
+    QPoint inside;   // frame points that show the picture
+    QPoint outside;  // frame points inside the box left transparent
+};
+
+class PictureFitRenderTest : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
+
+// The box is 40 x 20 at (50, 30); a picture of another shape is fitted inside it, centred.
+TEST_P(PictureFitRenderTest, PictureOfAnotherShapeIsFittedIntoItsBox)
+{
+    test::writeMovie(moviePath(), slotMovie(QSize(40, 20)));
+    test::writeFile(instance() + "picture_1.rar",
+                    test::pictureBytes(test::twoColourPicture(GetParam().picture, kGreen, kGreen), "PNG"));
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    const QImage frame = player.FrameNum(0);
+    EXPECT_TRUE(sameColour(at(frame, GetParam().inside.x(), GetParam().inside.y()), kGreen));
+    EXPECT_TRUE(sameColour(at(frame, GetParam().outside.x(), GetParam().outside.y()), kClear));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PictureFitRenderTest,
+    ::testing::Values(
+        // 20 x 20 becomes 20 x 20 in the middle: columns 60 .. 79 of the frame.
+        FitCase{"Square", QSize(20, 20), QPoint(70, 40), QPoint(53, 40)},
+        // 400 x 100 becomes 40 x 10 in the middle: rows 35 .. 44.
+        FitCase{"Wide", QSize(400, 100), QPoint(52, 40), QPoint(70, 32)},
+        // 1080 x 1080 shrinks to 20 x 20, also centred.
+        FitCase{"LargeSquare", QSize(1080, 1080), QPoint(61, 48), QPoint(86, 40)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct ShapeCase {
+    const char *name;
+    int firstFrame;
+};
+
+class ShapeLayerTest : public RenderTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeLayerTest, FillColourFollowsTheFrame)
+{
+    MovieSpec spec;
+    spec.firstFrame = GetParam().firstFrame;
+    spec.layers = {test::rectangleLayer(1, QRect(20, 20, 60, 40), kRed, kBlue, 10, spec.firstFrame)};
+    test::writeMovie(moviePath(), spec);
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    EXPECT_EQ(player.TotalFrames(), 10);
+    EXPECT_TRUE(sameColour(at(player.FrameNum(0), 50, 40), kRed));
+    EXPECT_TRUE(sameColour(at(player.FrameNum(9), 50, 40), kBlue));
+    EXPECT_TRUE(sameColour(at(player.FrameNum(9), 150, 40), kClear));
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ShapeLayerTest,
+                         ::testing::Values(ShapeCase{"FromZero", 0}, ShapeCase{"FromFive", 5}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, FramesOutsideTheMovieShowItsFirstOrLastFrame)
+{
+    MovieSpec spec;
+    spec.layers = {test::rectangleLayer(1, QRect(20, 20, 60, 40), kRed, kBlue, 10)};
+    test::writeMovie(moviePath(), spec);
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    const QImage first = player.FrameNum(0);
+    const QImage last = player.FrameNum(9);
+    ASSERT_NE(first, last);
+    EXPECT_EQ(player.FrameNum(10), last);
+    EXPECT_EQ(player.currentFrame(), 9);
+    EXPECT_EQ(player.FrameNum(100000), last);
+    EXPECT_EQ(player.FrameNum(-1), first);
+    EXPECT_EQ(player.currentFrame(), 0);
+}
+
+TEST_F(RenderTest, HandedOutFrameKeepsItsPictureWhenTheNextIsRendered)
+{
+    MovieSpec spec;
+    spec.layers = {test::rectangleLayer(1, QRect(20, 20, 60, 40), kRed, kBlue, 10)};
+    test::writeMovie(moviePath(), spec);
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    const QImage first = player.FrameNum(0);
+    const QImage copyOfFirst = first.copy();
+    player.FrameNum(9);
+    EXPECT_EQ(first, copyOfFirst);
+}
+
+TEST_F(RenderTest, NoMovieRendersNothing)
+{
+    TemplatePlayer player(QSize(200, 100));
+    EXPECT_FALSE(player.isLoaded());
+    EXPECT_EQ(player.TotalFrames(), 0);
+    EXPECT_TRUE(player.FrameNum(0).isNull());
+    EXPECT_FALSE(player.poll());
+}
+
+}  // namespace
+}  // namespace album
