@@ -23,6 +23,21 @@ struct TemplateLibrary {
     Table PortraitTemplateList{orientationListCaptions()};
     Table MixedTemplateList{orientationListCaptions()};
 
+    // The candidates of the last matching: templates that may be drawn for
+    // landscape and portrait photos, and their single-photo fallbacks.
+    Table ListView_hengzhaopian_suijishu{candidateListCaptions()};
+    Table ListView_hengzhaopian_suijishu_wei_1{candidateListCaptions()};
+    Table ListView_shuzhaopian_suijishu{candidateListCaptions()};
+    Table ListView_shuzhaopian_suijishu_wei_1{candidateListCaptions()};
+
+    // The photos of the running import batch, before matching appends them
+    // to the photo table (same columns as the photo table).
+    Table ImportWorkList{photoTableCaptions()};
+
+    // Folder base of the instance folders, set once instances exist: the
+    // folder of instance N is this text + N + "/".
+    QString PhotoCopyBase;
+
     // Run counter that keeps animation scratch names unique.
     QString Edit_wj_1_jy_leijia = QStringLiteral("0");
     // "kai": the next import starts from empty template-instance folders.

@@ -1,15 +1,19 @@
 #include "templates/TemplateLibraryLoader.h"
 
+#include "templates/PackageScan.h"
+#include "templates/TemplateClassification.h"
+#include "templates/TemplateParameters.h"
 #include "workspace/Project.h"
 
 namespace album {
 
-LibraryLoadOutcome LoadTemplateLibrary(Project &project, Notifier &)
+LibraryLoadOutcome LoadTemplateLibrary(Project &project, Notifier &notifier)
 {
-    // The package readers come with the template subsystem; until then the
-    // library is empty.
-    project.TemplateTable.clear();
-    project.library = TemplateLibrary{};
+    ScanTemplatePackages(project);
+    if (LoadTemplateParameters(project, notifier) == ParameterLoadOutcome::ForeignMarker)
+        return LibraryLoadOutcome::ForeignMarker;
+    ClassifyTemplates(project);
+    CountTemplateSlots(project);
     return LibraryLoadOutcome::Loaded;
 }
 

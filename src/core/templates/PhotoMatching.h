@@ -1,0 +1,33 @@
+#pragma once
+
+#include "templates/RandomIndex.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace album {
+
+class Project;
+class Notifier;
+class Table;
+
+// What one matching did.
+struct MatchReport {
+    int appended = 0;   // batch rows placed and appended to the photo table
+    int unplaced = 0;   // rows for which no template could be drawn
+};
+
+// The notice for photos that found no template.
+QString UnplacedPhotosMessage(int count);
+
+// Assigns every row of `batch` (the import work list) to a template
+// instance drawn at random from the landscape or portrait template list,
+// writes the template columns into the batch rows and appends the placed
+// rows to the photo table. Rows for which the candidate or fallback list is
+// empty stay unplaced, are not appended, and are counted in one notice.
+// `progress` is called once per batch row.
+MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &random, Notifier &notifier,
+                        const std::function<void()> &progress = {});
+
+}  // namespace album

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+namespace album {
+
+class Project;
+class Notifier;
+
+// What unpacking the instance movies did.
+struct UnpackReport {
+    int unwrapped = 0;       // movies written (one per new photo row)
+    QStringList damaged;     // packages that could not be unwrapped, each once
+};
+
+// The movie file of instance `instance` ("w_j_" + n + the movie extension).
+QString InstanceMoviePath(const Project &project, int instance);
+// The closing template's movie file.
+QString ClosingMoviePath(const Project &project);
+
+// Unwraps the animation package of every photo row added by the running
+// import (thumbnail state "jiancai_no") into its instance folder. On the
+// first import into an empty album (start switch "kai") the instance and
+// hand-over folders are wiped first. A damaged package is reported once
+// through `notifier`; the other instances are still written.
+UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier);
+
+// Wipes the closing template's folder and unwraps the closing package into
+// it. Returns false, after a notice, when the package is damaged or missing.
+bool UnpackClosingTemplate(Project &project, Notifier &notifier);
+
+}  // namespace album
