@@ -201,6 +201,22 @@ TEST_F(RenderTest, HandedOutFrameKeepsItsPictureWhenTheNextIsRendered)
     EXPECT_EQ(first, copyOfFirst);
 }
 
+TEST_F(RenderTest, UnusableFrameSizeRendersNothing)
+{
+    MovieSpec spec;
+    spec.layers = {test::rectangleLayer(1, QRect(20, 20, 60, 40), kRed, kBlue, 10)};
+    test::writeMovie(moviePath(), spec);
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    for (const QSize size : {QSize(0, 100), QSize(200, 0), QSize(-5, 100),
+                             QSize(TemplatePlayer::kMaxFrameSide + 1, 100)}) {
+        player.setFrameSize(size);
+        EXPECT_TRUE(player.FrameNum(0).isNull()) << size.width() << " x " << size.height();
+    }
+    player.setFrameSize(QSize(200, 100));
+    EXPECT_TRUE(sameColour(at(player.FrameNum(0), 50, 40), kRed));
+}
+
 TEST_F(RenderTest, NoMovieRendersNothing)
 {
     TemplatePlayer player(QSize(200, 100));

@@ -2,7 +2,7 @@
 
 #include "production/player/MovieAssetPath.h"
 #include "production/player/PictureFile.h"
-#include "production/player/PictureFit.h"
+#include "production/player/RendererPictureBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ const QByteArray &emptyPictureUri()
     static const QByteArray uri = [] {
         QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
         blank.fill(Qt::transparent);
-        return pictureDataUri(blank);
+        return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(blank).toBase64();
     }();
     return uri;
 }
@@ -84,12 +84,12 @@ bool LoadedMovie::readPicture(Picture &picture)
         return false;
     }
     QString error;
-    const QImage decoded = readPictureFile(picture.path, error);
-    if (decoded.isNull()) {
+    const PictureFileContent content = readPictureFile(picture.path, error);
+    if (content.picture.isNull()) {
         picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
         return false;
     }
-    picture.dataUri = pictureDataUri(fitPictureIntoBox(decoded, picture.asset.box));
+    picture.dataUri = rendererPictureUri(content, picture.asset.box);
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -160,6 +160,8 @@ const QImage &LoadedMovie::render(int frame, QSize size)
         m_buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     // bits() detaches the buffer from a picture handed out earlier, so that
     // picture keeps its frame.
+    if (m_buffer.isNull())
+        return m_buffer;
     m_buffer.fill(Qt::transparent);
     uchar *bits = m_buffer.bits();
     rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),

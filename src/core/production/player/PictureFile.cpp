@@ -1,11 +1,13 @@
 #include "production/player/PictureFile.h"
 
-#include <QBuffer>
+#include "production/player/PictureFit.h"
+#include "production/player/RendererPictureBytes.h"
+
 #include <QFile>
 
 namespace album {
 
-QImage readPictureFile(const QString &path, QString &error)
+PictureFileContent readPictureFile(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -20,23 +22,24 @@ QImage readPictureFile(const QString &path, QString &error)
         error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         return {};
     }
-    const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
-    QImage picture;
-    if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes || !picture.loadFromData(bytes)) {
+    PictureFileContent content;
+    content.bytes = file.read(kMaxPictureFileBytes + 1);
+    if (content.bytes.isEmpty() || content.bytes.size() > kMaxPictureFileBytes ||
+        !content.picture.loadFromData(content.bytes)) {
         error = QStringLiteral("not a picture");
         return {};
     }
-    return picture;
+    return content;
 }
 
-QByteArray pictureDataUri(const QImage &picture)
+QByteArray rendererPictureUri(const PictureFileContent &content, QSize box)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Light compression: the bytes only travel to the renderer in memory.
-    picture.save(&buffer, "PNG", 90);
-    return QByteArrayLiteral("data:image/png;base64,") + png.toBase64();
+    const bool asItIs = !box.isValid() || content.picture.size() == box;
+    if (asItIs && rendererReadsJpeg(content.bytes))
+        return QByteArrayLiteral("data:image/jpeg;base64,") + content.bytes.toBase64();
+    if (asItIs && isPngFile(content.bytes))
+        return QByteArrayLiteral("data:image/png;base64,") + content.bytes.toBase64();
+    return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(fitPictureIntoBox(content.picture, box)).toBase64();
 }
 
 }  // namespace album

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace album {
@@ -9,12 +10,20 @@ namespace album {
 // Largest picture file the player reads.
 inline constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 
+// A picture file as read: its bytes and the decoded picture.
+struct PictureFileContent {
+    QByteArray bytes;
+    QImage picture;
+};
+
 // Reads and decodes a picture file by its content (JPEG, PNG, BMP, ...), never
 // by its extension. Returns a null picture with `error` set when the file is
 // missing, too large or not a picture.
-QImage readPictureFile(const QString &path, QString &error);
+PictureFileContent readPictureFile(const QString &path, QString &error);
 
-// The picture as a "data:image/png;base64,..." URI.
-QByteArray pictureDataUri(const QImage &picture);
+// The "data:" URI that hands a picture to the renderer, fitted into `box`
+// (see fitPictureIntoBox). A JPEG or PNG file that needs no fitting goes as
+// it is; everything else is encoded anew as PNG.
+QByteArray rendererPictureUri(const PictureFileContent &content, QSize box);
 
 }  // namespace album

@@ -93,7 +93,8 @@ double TemplatePlayer::frameRate() const
 
 QImage TemplatePlayer::FrameNum(int frame)
 {
-    if (!m_movie || m_frameSize.isEmpty())
+    if (!m_movie || m_frameSize.isEmpty() || m_frameSize.width() > kMaxFrameSide ||
+        m_frameSize.height() > kMaxFrameSide)
         return {};
     m_currentFrame = std::clamp(frame, 0, m_movie->totalFrames() - 1);
     return m_movie->render(m_currentFrame, m_frameSize);

@@ -61,6 +61,9 @@ public:
     // Receives the movie's commands ("picture_0").
     void setCommandHandler(CommandHandler handler);
 
+    // Largest frame width and height the player renders.
+    static constexpr int kMaxFrameSide = 8192;
+
     // Size of the rendered frames; the default is 1920 x 1080.
     void setFrameSize(QSize size);
     QSize frameSize() const;
@@ -82,7 +85,9 @@ public:
 
     // Renders frame `frame` (clamped to 0 .. TotalFrames() - 1) into a picture
     // of frameSize(), format ARGB32_Premultiplied. A null picture when no movie
-    // is loaded. The picture shares no memory with the player.
+    // is loaded or the frame size is empty or above kMaxFrameSide. The picture
+    // is not changed by later frames (the player's buffer is reused and copied
+    // only while a picture handed out earlier is still held).
     QImage FrameNum(int frame);
     // The frame last asked for with FrameNum (after clamping).
     int currentFrame() const;
