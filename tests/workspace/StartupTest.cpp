@@ -1,4 +1,6 @@
 #include "platform/Notifier.h"
+#include "templates/LayeredPackage.h"
+#include "templates/TemplateMarker.h"
 #include "workspace/Project.h"
 #include "workspace/Startup.h"
 
@@ -24,10 +26,21 @@ const QStringList kInstalled = {
     "cj/cj.swf",
 };
 
+// What the installed file holds: one real template pair and plain stand-ins.
+QByteArray installedBytes(const QString &file)
+{
+    if (file.endsWith("wjj_02/t01.rar"))
+        return LayeredPackage::Pack(QByteArray("[1]\nxpsl=1\nszhz=|heng|\n[l_x_w_j_s_y]\nl_x_w_j_s_y=")
+                                    + kTemplateMarker + "\n");
+    if (file.endsWith("wjj_01/t01.rar"))
+        return LayeredPackage::Pack("movie");
+    return "installed";
+}
+
 void install(const ProgramFolderFixture &dir)
 {
     for (const QString &file : kInstalled)
-        writeFile(dir.at(file), "installed");
+        writeFile(dir.at(file), installedBytes(file));
 }
 
 QStringList expectedTree(const char *prefix, bool withConvertFolder)
@@ -37,6 +50,10 @@ QStringList expectedTree(const char *prefix, bool withConvertFolder)
         "smxcwjj/wj_0_or_1/wj_1_jy/", "smxcwjj/wj_0_or_2/", "smxcwjj/wj_0_or_2/wjj_01/",
         "smxcwjj/wj_0_or_2/wjj_01/t01.rar", "smxcwjj/wj_0_or_2/wjj_02/", "smxcwjj/wj_0_or_2/wjj_02/t01.rar",
     };
+    // The template scan leaves the layers of the parameter package in its scratch folder.
+    tree << "smxcwjj/wj_0_or_2/wjj_00_j_y/";
+    for (int k = 1; k <= 22; ++k)
+        tree << QStringLiteral("smxcwjj/wj_0_or_2/wjj_00_j_y/wjj_00_j_y1-%1.rar").arg(k);
     const QString p = QString::fromUtf8(prefix);
     tree << "smxcwjj/" + p + "tp_wj/" << "smxcwjj/" + p + "tp_wj/tp_slt_1/" << "smxcwjj/" + p + "tp_wj/tp_slt_2/"
          << "smxcwjj/" + p + "tp_wj/tp_slt_3/";
@@ -87,6 +104,7 @@ TEST_P(StartupTest, FreshFolderGetsExactlyTheReadyFolders)
     const StartupReport report = RunStartup(project, notifier);
     EXPECT_EQ(report.outcome, StartupOutcome::Ready);
     EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_EQ(project.TemplateTable.rowCount(), 1);
     QStringList expected = expectedTree(GetParam().prefix, false);
     EXPECT_EQ(listTree(dir.path()), expected);
 }
@@ -114,7 +132,7 @@ TEST_P(StartupTest, LeftoversOfAnEarlierRunAreClearedAndInstalledPackagesKept)
     for (const QString &file : kInstalled) {
         QFile f(dir.at(file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-        EXPECT_EQ(f.readAll(), QByteArray("installed"));
+        EXPECT_EQ(f.readAll(), installedBytes(file));
     }
 }
 
