@@ -1,0 +1,28 @@
+#include "photos/image/ShellThumbnail.h"
+
+#include "photos/image/AreaResample.h"
+#include "photos/image/JpegReader.h"
+#include "photos/image/PictureError.h"
+#include "photos/image/PictureOrientation.h"
+
+#include <stdexcept>
+
+namespace album {
+
+QImage ShellThumbnail(const QString &path, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("thumbnail size must be positive");
+    JpegReader reader(path);
+    const JpegInfo &info = reader.info();
+    // Scale and resample in stored orientation, then turn the small result.
+    const QSize wanted = info.quarterTurned() ? QSize(height, width) : QSize(width, height);
+    const QImage decoded = reader.decode(ChooseDctScale(info.storedSize, wanted));
+    const QImage scaled = ResamplePicture(decoded, wanted.width(), wanted.height());
+    QImage shown = OrientPicture(scaled, info.orientation);
+    if (shown.isNull())
+        throw PictureError(path, QStringLiteral("the picture is too large to render"));
+    return shown;
+}
+
+}  // namespace album
