@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kWeightBits = 12;
 constexpr int kWeightOne = 1 << kWeightBits;
-constexpr int kCarryBits = 4;  // bits dropped between the passes so the sums fit 32 bits
+constexpr int kCarryBits = 8;  // fraction bits kept between the two passes
 
 // For every output position along one direction: which source positions it
 // takes and with what fixed-point weights (summing to kWeightOne).
@@ -78,6 +79,44 @@ AxisTaps makeTaps(int sourceLength, int outputLength)
     return taps;
 }
 
+// One row through the horizontal taps, three channels per pixel.
+template <typename In, typename Out, int Shift>
+void resampleRow(const In *in, Out *out, const AxisTaps &taps, int outputLength)
+{
+    constexpr std::uint32_t half = 1u << (Shift - 1);
+    for (int x = 0; x < outputLength; ++x, out += 3) {
+        const In *p = in + std::size_t(taps.first[x]) * 3;
+        const std::uint16_t *w = taps.weights.data() + taps.offset[x];
+        std::uint32_t r = 0, g = 0, b = 0;
+        for (int t = 0; t < taps.count[x]; ++t, p += 3) {
+            r += std::uint32_t(p[0]) * w[t];
+            g += std::uint32_t(p[1]) * w[t];
+            b += std::uint32_t(p[2]) * w[t];
+        }
+        out[0] = Out(std::min<std::uint32_t>(std::numeric_limits<Out>::max(), (r + half) >> Shift));
+        out[1] = Out(std::min<std::uint32_t>(std::numeric_limits<Out>::max(), (g + half) >> Shift));
+        out[2] = Out(std::min<std::uint32_t>(std::numeric_limits<Out>::max(), (b + half) >> Shift));
+    }
+}
+
+// One output row from the vertical taps over whole rows of `length` samples.
+template <typename In, typename Out, int Shift, typename RowOf>
+void resampleColumns(const RowOf &rowOf, Out *out, const AxisTaps &taps, int position, std::size_t length,
+                     std::vector<std::uint32_t> &sums)
+{
+    constexpr std::uint32_t half = 1u << (Shift - 1);
+    std::fill(sums.begin(), sums.begin() + std::ptrdiff_t(length), 0u);
+    const std::uint16_t *w = taps.weights.data() + taps.offset[position];
+    for (int t = 0; t < taps.count[position]; ++t) {
+        const In *in = rowOf(taps.first[position] + t);
+        const std::uint32_t weight = w[t];
+        for (std::size_t i = 0; i < length; ++i)
+            sums[i] += in[i] * weight;
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = Out(std::min<std::uint32_t>(std::numeric_limits<Out>::max(), (sums[i] + half) >> Shift));
+}
+
 }  // namespace
 
 QImage ResamplePicture(const QImage &picture, int width, int height)
@@ -89,52 +128,41 @@ QImage ResamplePicture(const QImage &picture, int width, int height)
         return QImage();
     if (source.width() == width && source.height() == height)
         return source;
+    QImage result(width, height, QImage::Format_RGB888);
+    if (result.isNull())
+        return result;
 
     const int sw = source.width(), sh = source.height();
     const AxisTaps across = makeTaps(sw, width);
     const AxisTaps down = makeTaps(sh, height);
+    // The first pass keeps kCarryBits more than 8 bits per sample; the second
+    // drops them with the weights' own bits.
+    constexpr int firstShift = kWeightBits - kCarryBits;
+    constexpr int secondShift = kWeightBits + kCarryBits;
+    using Carry = std::uint16_t;
 
-    // Pass 1: every source row to the output width, kept with 8 fraction bits.
-    std::vector<std::uint16_t> rows(std::size_t(sh) * width * 3);
-    for (int y = 0; y < sh; ++y) {
-        const uchar *in = source.constScanLine(y);
-        std::uint16_t *out = rows.data() + std::size_t(y) * width * 3;
-        for (int x = 0; x < width; ++x, out += 3) {
-            const uchar *p = in + std::size_t(across.first[x]) * 3;
-            const std::uint16_t *w = across.weights.data() + across.offset[x];
-            std::uint32_t r = 0, g = 0, b = 0;
-            for (int t = 0; t < across.count[x]; ++t, p += 3) {
-                r += std::uint32_t(p[0]) * w[t];
-                g += std::uint32_t(p[1]) * w[t];
-                b += std::uint32_t(p[2]) * w[t];
-            }
-            constexpr std::uint32_t half = 1u << (kCarryBits - 1);
-            out[0] = std::uint16_t((r + half) >> kCarryBits);
-            out[1] = std::uint16_t((g + half) >> kCarryBits);
-            out[2] = std::uint16_t((b + half) >> kCarryBits);
+    // The column pass runs first when it removes rows, so the costlier row
+    // pass sees as few rows as possible.
+    if (height <= sh) {
+        // Each output row needs only its own column sums: one row of carry.
+        const std::size_t length = std::size_t(sw) * 3;
+        std::vector<Carry> row(length);
+        std::vector<std::uint32_t> sums(length);
+        const auto sourceRow = [&source](int y) { return source.constScanLine(y); };
+        for (int y = 0; y < height; ++y) {
+            resampleColumns<uchar, Carry, firstShift>(sourceRow, row.data(), down, y, length, sums);
+            resampleRow<Carry, uchar, secondShift>(row.data(), result.scanLine(y), across, width);
         }
-    }
-
-    // Pass 2: down the columns to the output height.
-    QImage result(width, height, QImage::Format_RGB888);
-    if (result.isNull())
-        return result;
-    const std::size_t rowLength = std::size_t(width) * 3;
-    std::vector<std::uint32_t> sums(rowLength);
-    constexpr int shift = 2 * kWeightBits - kCarryBits;
-    constexpr std::uint32_t half = 1u << (shift - 1);
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        const std::uint16_t *w = down.weights.data() + down.offset[y];
-        for (int t = 0; t < down.count[y]; ++t) {
-            const std::uint16_t *in = rows.data() + std::size_t(down.first[y] + t) * rowLength;
-            const std::uint32_t weight = w[t];
-            for (std::size_t i = 0; i < rowLength; ++i)
-                sums[i] += in[i] * weight;
-        }
-        uchar *out = result.scanLine(y);
-        for (std::size_t i = 0; i < rowLength; ++i)
-            out[i] = uchar(std::min<std::uint32_t>(255, (sums[i] + half) >> shift));
+    } else {
+        const std::size_t length = std::size_t(width) * 3;
+        std::vector<Carry> rows(std::size_t(sh) * length);
+        std::vector<std::uint32_t> sums(length);
+        for (int y = 0; y < sh; ++y)
+            resampleRow<uchar, Carry, firstShift>(source.constScanLine(y), rows.data() + std::size_t(y) * length,
+                                                  across, width);
+        const auto carriedRow = [&rows, length](int y) { return rows.data() + std::size_t(y) * length; };
+        for (int y = 0; y < height; ++y)
+            resampleColumns<Carry, uchar, secondShift>(carriedRow, result.scanLine(y), down, y, length, sums);
     }
     return result;
 }

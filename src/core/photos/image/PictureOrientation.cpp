@@ -1,7 +1,5 @@
 #include "photos/image/PictureOrientation.h"
 
-#include <cstring>
-
 namespace album {
 
 QImage OrientPicture(const QImage &stored, int orientation)
@@ -30,11 +28,15 @@ QImage OrientPicture(const QImage &stored, int orientation)
     if (shown.isNull())
         return shown;
     const uchar *const base = source.constBits();
+    const int width = shown.width();
     for (int y = 0; y < shown.height(); ++y) {
         uchar *out = shown.scanLine(y);
         const uchar *in = base + origin + qsizetype(y) * stepY;
-        for (int x = 0; x < shown.width(); ++x, out += 3, in += stepX)
-            std::memcpy(out, in, 3);
+        for (int x = 0; x < width; ++x, out += 3, in += stepX) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
     }
     return shown;
 }
