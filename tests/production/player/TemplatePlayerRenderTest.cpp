@@ -3,6 +3,9 @@
 
 #include "production/player/TemplatePlayer.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 #include <gtest/gtest.h>
 
 namespace album {
@@ -44,8 +47,22 @@ MovieSpec slotMovie(QSize box)
 }
 
 struct FormatCase {
+    const char *name;
     const char *format;
+    bool progressive;
 };
+
+QByteArray encodedPicture(const QImage &picture, const FormatCase &format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.format);
+    writer.setQuality(100);
+    writer.setProgressiveScanWrite(format.progressive);
+    writer.write(picture);
+    return bytes;
+}
 
 class SlotPictureFormatTest : public RenderTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -54,7 +71,7 @@ TEST_P(SlotPictureFormatTest, SlotPictureAppearsWhereTheMoviePlacesIt)
     test::writeMovie(moviePath(), slotMovie(QSize(40, 20)));
     // The picture's bytes are stored under ".rar": decoded by content.
     test::writeFile(instance() + "picture_1.rar",
-                    test::pictureBytes(test::twoColourPicture(QSize(40, 20), kRed, kBlue), GetParam().format));
+                    encodedPicture(test::twoColourPicture(QSize(40, 20), kRed, kBlue), GetParam()));
 
     TemplatePlayer player(QSize(200, 100));
     ASSERT_TRUE(player.Movie(moviePath())) << player.errorString().toStdString();
@@ -69,8 +86,10 @@ TEST_P(SlotPictureFormatTest, SlotPictureAppearsWhereTheMoviePlacesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SlotPictureFormatTest,
-                         ::testing::Values(FormatCase{"JPG"}, FormatCase{"PNG"}, FormatCase{"BMP"}),
-                         [](const auto &info) { return std::string(info.param.format); });
+                         ::testing::Values(FormatCase{"Jpeg", "JPG", false},
+                                           FormatCase{"ProgressiveJpeg", "JPG", true},
+                                           FormatCase{"Png", "PNG", false}, FormatCase{"Bmp", "BMP", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RenderTest, FrameIsScaledToTheRequestedSize)
 {

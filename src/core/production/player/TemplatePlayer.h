@@ -48,7 +48,8 @@ class LoadedMovie;
 // else "". Loading a movie forgets the values stored for the previous one.
 //
 // Frames. FrameNum(n) renders frame n into a frame-size picture; frames past
-// the end show the last frame, negative frames show frame 0.
+// the end show the last frame, negative frames show frame 0. Where the movie
+// draws nothing the picture is transparent.
 class TemplatePlayer {
 public:
     using CommandHandler = std::function<void(const QString &command, const QString &args)>;
