@@ -1,0 +1,291 @@
+#include "production/encoder/MediaWriter.h"
+
+#include <QFile>
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <cstring>
+
+namespace album {
+
+using namespace ffmpeg;
+
+MediaWriter::~MediaWriter()
+{
+    // A writer dropped without finish() still closes its file properly.
+    if (m_headerWritten && !m_finished)
+        av_write_trailer(m_output.get());
+}
+
+bool MediaWriter::fail(QString *error, const QString &what, int code)
+{
+    if (error)
+        *error = code < 0 ? what + QStringLiteral("：") + errorText(code) : what;
+    return false;
+}
+
+bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize albumFrame, const QStringList &songs,
+                       bool truncateSound, SoundFeed::ErrorReport songError, QString *error)
+{
+    m_profile = profile;
+    m_path = path;
+    m_albumFrame = albumFrame;
+    m_picture = profile.pictureSize.isEmpty() ? albumFrame : profile.pictureSize;
+    m_target = profile.displayAspect.num > 0 ? fittedRect(albumFrame, m_picture, profile.displayAspect)
+                                             : QRect(QPoint(0, 0), m_picture);
+    m_truncateSound = truncateSound;
+    if (m_picture.isEmpty())
+        return fail(error, QStringLiteral("画面尺寸无效"), 0);
+
+    const QByteArray file = QFile::encodeName(path);
+    AVFormatContext *raw = nullptr;
+    int err = avformat_alloc_output_context2(&raw, nullptr, profile.muxer, file.constData());
+    if (err < 0 || !raw)
+        return fail(error, QStringLiteral("无法创建输出格式"), err);
+    m_output.reset(raw);
+    m_packet.reset(av_packet_alloc());
+
+    if (!openVideo(error))
+        return false;
+    if (profile.audioCodec != AV_CODEC_ID_NONE && !songs.isEmpty() && !openAudio(songs, std::move(songError), error))
+        return false;
+
+    if (!(m_output->oformat->flags & AVFMT_NOFILE)) {
+        err = avio_open(&m_output->pb, file.constData(), AVIO_FLAG_WRITE);
+        if (err < 0)
+            return fail(error, QStringLiteral("无法写入输出文件 ") + path, err);
+    }
+    Dictionary options;
+    if (profile.packetSize > 0)
+        options.set("packetsize", profile.packetSize);
+    if (profile.muxRate > 0)
+        options.set("muxrate", profile.muxRate);
+    if (profile.preloadMicroseconds >= 0)
+        options.set("preload", profile.preloadMicroseconds);
+    if (profile.isPictureSequence())
+        options.set("start_number", 1);
+    err = avformat_write_header(m_output.get(), options.get());
+    if (err < 0)
+        return fail(error, QStringLiteral("无法写入输出文件 ") + path, err);
+    m_headerWritten = true;
+    return true;
+}
+
+bool MediaWriter::openVideo(QString *error)
+{
+    const AVCodec *codec = avcodec_find_encoder(m_profile.videoCodec);
+    if (!codec)
+        return fail(error, QStringLiteral("没有视频编码器 ") + QString::fromUtf8(avcodec_get_name(m_profile.videoCodec)), 0);
+    m_videoCodec.reset(avcodec_alloc_context3(codec));
+    AVCodecContext *c = m_videoCodec.get();
+    c->width = m_picture.width();
+    c->height = m_picture.height();
+    c->framerate = m_profile.frameRate;
+    c->time_base = av_inv_q(m_profile.frameRate);
+    c->pix_fmt = m_profile.pixelFormat;
+    c->gop_size = m_profile.gopSize;
+    c->max_b_frames = m_profile.maxBFrames;
+    if (m_profile.qscale > 0) {
+        c->flags |= AV_CODEC_FLAG_QSCALE;
+        c->global_quality = FF_QP2LAMBDA * m_profile.qscale;
+    } else {
+        c->bit_rate = m_profile.videoBitRate;
+        c->rc_max_rate = m_profile.maxRate;
+        c->rc_min_rate = m_profile.minRate;
+        c->rc_buffer_size = m_profile.bufferSize;
+        if (m_profile.bufferSize > 0)
+            c->rc_initial_buffer_occupancy = m_profile.bufferSize * 3 / 4;
+    }
+    if (m_profile.videoCodec == AV_CODEC_ID_MJPEG)
+        c->color_range = AVCOL_RANGE_JPEG;
+    if (m_profile.displayAspect.num > 0) {
+        av_reduce(&c->sample_aspect_ratio.num, &c->sample_aspect_ratio.den,
+                  static_cast<int64_t>(m_profile.displayAspect.num) * c->height,
+                  static_cast<int64_t>(m_profile.displayAspect.den) * c->width, 255);
+    } else {
+        c->sample_aspect_ratio = {1, 1};
+    }
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (m_profile.scanOffset)
+        av_opt_set_int(c->priv_data, "scan_offset", 1, 0);
+
+    int err = avcodec_open2(c, codec, nullptr);
+    if (err < 0)
+        return fail(error, QStringLiteral("无法打开视频编码器"), err);
+    m_videoStream = avformat_new_stream(m_output.get(), nullptr);
+    if (!m_videoStream)
+        return fail(error, QStringLiteral("无法创建视频流"), AVERROR(ENOMEM));
+    m_videoStream->time_base = c->time_base;
+    m_videoStream->avg_frame_rate = m_profile.frameRate;
+    m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
+    avcodec_parameters_from_context(m_videoStream->codecpar, c);
+
+    m_videoFrame.reset(av_frame_alloc());
+    m_videoFrame->format = c->pix_fmt;
+    m_videoFrame->width = c->width;
+    m_videoFrame->height = c->height;
+    m_videoFrame->sample_aspect_ratio = c->sample_aspect_ratio;
+    if ((err = av_frame_get_buffer(m_videoFrame.get(), 0)) < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
+    return true;
+}
+
+bool MediaWriter::openAudio(const QStringList &songs, SoundFeed::ErrorReport songError, QString *error)
+{
+    const AVCodec *codec = avcodec_find_encoder(m_profile.audioCodec);
+    if (!codec)
+        return fail(error, QStringLiteral("没有音频编码器 ") + QString::fromUtf8(avcodec_get_name(m_profile.audioCodec)), 0);
+    m_audioCodec.reset(avcodec_alloc_context3(codec));
+    AVCodecContext *c = m_audioCodec.get();
+    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    c->sample_rate = m_profile.sampleRate;
+    c->bit_rate = m_profile.audioBitRate;
+    const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    av_channel_layout_copy(&c->ch_layout, &stereo);
+    c->time_base = {1, c->sample_rate};
+    if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int err = avcodec_open2(c, codec, nullptr);
+    if (err < 0)
+        return fail(error, QStringLiteral("无法打开音频编码器"), err);
+    m_audio = avformat_new_stream(m_output.get(), nullptr);
+    if (!m_audio)
+        return fail(error, QStringLiteral("无法创建音频流"), AVERROR(ENOMEM));
+    m_audio->time_base = c->time_base;
+    avcodec_parameters_from_context(m_audio->codecpar, c);
+
+    m_audioFrame.reset(av_frame_alloc());
+    m_audioFrame->format = c->sample_fmt;
+    m_audioFrame->sample_rate = c->sample_rate;
+    av_channel_layout_copy(&m_audioFrame->ch_layout, &c->ch_layout);
+    m_audioFrame->nb_samples = c->frame_size > 0 ? c->frame_size : 1152;
+    if ((err = av_frame_get_buffer(m_audioFrame.get(), 0)) < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
+    m_sound = std::make_unique<SoundFeed>(songs, c->sample_rate, c->sample_fmt, c->ch_layout, std::move(songError));
+    return true;
+}
+
+bool MediaWriter::encode(AVCodecContext *codec, AVStream *stream, AVFrame *frame, QString *error)
+{
+    int err = avcodec_send_frame(codec, frame);
+    if (err < 0 && err != AVERROR_EOF)
+        return fail(error, QStringLiteral("编码失败"), err);
+    while (true) {
+        err = avcodec_receive_packet(codec, m_packet.get());
+        if (err == AVERROR(EAGAIN) || err == AVERROR_EOF)
+            return true;
+        if (err < 0)
+            return fail(error, QStringLiteral("编码失败"), err);
+        av_packet_rescale_ts(m_packet.get(), codec->time_base, stream->time_base);
+        m_packet->stream_index = stream->index;
+        err = av_interleaved_write_frame(m_output.get(), m_packet.get());
+        if (err < 0)
+            return fail(error, QStringLiteral("无法写入输出文件 ") + m_path, err);
+    }
+}
+
+bool MediaWriter::writeFrame(const QImage &picture, QString *error)
+{
+    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
+    AVFrame *frame = m_videoFrame.get();
+    int err = av_frame_make_writable(frame);
+    if (err < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
+
+    const AVPixFmtDescriptor *desc = av_pix_fmt_desc_get(m_profile.pixelFormat);
+    const bool planarYuv = (desc->flags & AV_PIX_FMT_FLAG_PLANAR) && !(desc->flags & AV_PIX_FMT_FLAG_RGB);
+    uint8_t *planes[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
+    if (m_target != QRect(QPoint(0, 0), m_picture)) {
+        // Black around the fitted picture.
+        const bool fullRange = m_profile.pixelFormat == AV_PIX_FMT_YUVJ420P;
+        if (planarYuv) {
+            const int chromaH = AV_CEIL_RSHIFT(frame->height, desc->log2_chroma_h);
+            std::memset(frame->data[0], fullRange ? 0 : 16, size_t(frame->linesize[0]) * frame->height);
+            std::memset(frame->data[1], 128, size_t(frame->linesize[1]) * chromaH);
+            std::memset(frame->data[2], 128, size_t(frame->linesize[2]) * chromaH);
+            const int x = m_target.x(), y = m_target.y();
+            planes[0] += y * frame->linesize[0] + x;
+            planes[1] += (y >> desc->log2_chroma_h) * frame->linesize[1] + (x >> desc->log2_chroma_w);
+            planes[2] += (y >> desc->log2_chroma_h) * frame->linesize[2] + (x >> desc->log2_chroma_w);
+        } else {
+            std::memset(frame->data[0], 0, size_t(frame->linesize[0]) * frame->height);
+            planes[0] += m_target.y() * frame->linesize[0] + m_target.x() * (av_get_bits_per_pixel(desc) / 8);
+        }
+    }
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), source.width(), source.height(), AV_PIX_FMT_BGRA,
+                                        m_target.width(), m_target.height(), m_profile.pixelFormat, SWS_BICUBIC,
+                                        nullptr, nullptr, nullptr));
+    if (!m_scaler)
+        return fail(error, QStringLiteral("无法缩放画面"), 0);
+    const uint8_t *src[1] = {source.constBits()};
+    const int srcStride[1] = {int(source.bytesPerLine())};
+    sws_scale(m_scaler.get(), src, srcStride, 0, source.height(), planes, frame->linesize);
+
+    frame->pts = m_frames;
+    if (!encode(m_videoCodec.get(), m_videoStream, frame, error))
+        return false;
+    ++m_frames;
+    // Keep the sound level with the pictures written so far.
+    return writeSoundUpTo(double(m_frames) * av_q2d(av_inv_q(m_profile.frameRate)), false, error);
+}
+
+bool MediaWriter::writeSoundUpTo(double seconds, bool last, QString *error)
+{
+    if (!m_audio)
+        return true;
+    AVCodecContext *c = m_audioCodec.get();
+    const int frameSamples = m_audioFrame->nb_samples;
+    const long long limit = static_cast<long long>(seconds * c->sample_rate);
+    // Whole frames only while the pictures go on; the last frame may be short
+    // and is padded with silence.
+    while (!m_soundEnded && (m_audioPts + frameSamples <= limit || (last && m_audioPts < limit))) {
+        int err = av_frame_make_writable(m_audioFrame.get());
+        if (err < 0)
+            return fail(error, QStringLiteral("内存不足"), err);
+        const int wanted = int(std::min<long long>(frameSamples, limit - m_audioPts));
+        const int got = m_sound->read(m_audioFrame.get(), wanted);
+        if (got < wanted)
+            m_soundEnded = true;
+        if (got == 0)
+            break;
+        if (got < frameSamples)
+            av_samples_set_silence(m_audioFrame->data, got, frameSamples - got, c->ch_layout.nb_channels,
+                                   c->sample_fmt);
+        m_audioFrame->pts = m_audioPts;
+        m_audioPts += frameSamples;
+        if (!encode(c, m_audio, m_audioFrame.get(), error))
+            return false;
+    }
+    return true;
+}
+
+bool MediaWriter::finish(QString *error)
+{
+    if (!m_headerWritten || m_finished)
+        return true;
+    bool ok = true;
+    QString firstError;
+    const double end = double(m_frames) * av_q2d(av_inv_q(m_profile.frameRate));
+    ok = writeSoundUpTo(m_truncateSound ? end : 1e12, true, &firstError) && ok;
+    ok = encode(m_videoCodec.get(), m_videoStream, nullptr, ok ? &firstError : nullptr) && ok;
+    if (m_audio)
+        ok = encode(m_audioCodec.get(), m_audio, nullptr, ok ? &firstError : nullptr) && ok;
+    const int err = av_write_trailer(m_output.get());
+    m_finished = true;
+    if (err < 0 && ok) {
+        ok = false;
+        fail(&firstError, QStringLiteral("无法写入输出文件 ") + m_path, err);
+    }
+    if (!ok && error)
+        *error = firstError;
+    return ok;
+}
+
+}  // namespace album

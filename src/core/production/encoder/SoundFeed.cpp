@@ -1,0 +1,158 @@
+#include "production/encoder/SoundFeed.h"
+
+#include <QFile>
+
+namespace album {
+
+using namespace ffmpeg;
+
+SoundFeed::SoundFeed(QStringList songs, int sampleRate, AVSampleFormat format, const AVChannelLayout &layout,
+                     ErrorReport report)
+    : m_songs(std::move(songs)),
+      m_sampleRate(sampleRate),
+      m_format(format),
+      m_report(std::move(report)),
+      m_decoded(av_frame_alloc()),
+      m_packet(av_packet_alloc())
+{
+    av_channel_layout_copy(&m_layout, &layout);
+    m_fifo.reset(av_audio_fifo_alloc(m_format, m_layout.nb_channels, 4096));
+}
+
+SoundFeed::~SoundFeed() { av_channel_layout_uninit(&m_layout); }
+
+void SoundFeed::report(const QString &song, const QString &why)
+{
+    if (m_report)
+        m_report(QStringLiteral("无法读取音乐文件：") + song + QStringLiteral("（") + why + QStringLiteral("）"));
+}
+
+void SoundFeed::closeSong()
+{
+    m_resampler.reset();
+    m_decoder.reset();
+    m_input.reset();
+    m_stream = -1;
+    m_draining = false;
+}
+
+bool SoundFeed::openNextSong()
+{
+    closeSong();
+    while (m_next < m_songs.size()) {
+        m_currentSong = m_songs[m_next++];
+        AVFormatContext *raw = nullptr;
+        const QByteArray path = QFile::encodeName(m_currentSong);
+        int err = avformat_open_input(&raw, path.constData(), nullptr, nullptr);
+        if (err < 0) {
+            report(m_currentSong, errorText(err));
+            continue;
+        }
+        m_input.reset(raw);
+        if ((err = avformat_find_stream_info(m_input.get(), nullptr)) < 0) {
+            report(m_currentSong, errorText(err));
+            continue;
+        }
+        const AVCodec *codec = nullptr;
+        m_stream = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (m_stream < 0 || !codec) {
+            report(m_currentSong, QStringLiteral("没有音频"));
+            continue;
+        }
+        m_decoder.reset(avcodec_alloc_context3(codec));
+        avcodec_parameters_to_context(m_decoder.get(), m_input->streams[m_stream]->codecpar);
+        if ((err = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0) {
+            report(m_currentSong, errorText(err));
+            continue;
+        }
+        if (m_decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(&m_decoder->ch_layout, m_decoder->ch_layout.nb_channels);
+        SwrContext *swr = nullptr;
+        err = swr_alloc_set_opts2(&swr, &m_layout, m_format, m_sampleRate, &m_decoder->ch_layout,
+                                  m_decoder->sample_fmt, m_decoder->sample_rate, 0, nullptr);
+        m_resampler.reset(swr);
+        if (err < 0 || (err = swr_init(m_resampler.get())) < 0) {
+            report(m_currentSong, errorText(err));
+            continue;
+        }
+        return true;
+    }
+    closeSong();
+    return false;
+}
+
+// Decodes until some samples reached the queue; false at the end of the song.
+bool SoundFeed::decodeSome()
+{
+    while (true) {
+        int err = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
+        if (err == 0) {
+            const int out = swr_get_out_samples(m_resampler.get(), m_decoded->nb_samples);
+            FramePtr converted(av_frame_alloc());
+            converted->format = m_format;
+            converted->sample_rate = m_sampleRate;
+            av_channel_layout_copy(&converted->ch_layout, &m_layout);
+            converted->nb_samples = std::max(out, 1);
+            if (av_frame_get_buffer(converted.get(), 0) < 0)
+                return false;
+            const int got = swr_convert(m_resampler.get(), converted->data, converted->nb_samples,
+                                        const_cast<const uint8_t **>(m_decoded->extended_data),
+                                        m_decoded->nb_samples);
+            av_frame_unref(m_decoded.get());
+            if (got > 0) {
+                av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(converted->data), got);
+                return true;
+            }
+            continue;
+        }
+        if (err == AVERROR_EOF) {
+            // Whatever the resampler still holds belongs to this song.
+            FramePtr rest(av_frame_alloc());
+            rest->format = m_format;
+            av_channel_layout_copy(&rest->ch_layout, &m_layout);
+            rest->nb_samples = 4096;
+            if (av_frame_get_buffer(rest.get(), 0) == 0) {
+                const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
+                if (got > 0)
+                    av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(rest->data), got);
+            }
+            return false;
+        }
+        if (err != AVERROR(EAGAIN)) {
+            report(m_currentSong, errorText(err));
+            return false;
+        }
+        if (m_draining)
+            return false;
+        err = av_read_frame(m_input.get(), m_packet.get());
+        if (err < 0) {
+            m_draining = true;
+            avcodec_send_packet(m_decoder.get(), nullptr);
+            continue;
+        }
+        if (m_packet->stream_index == m_stream) {
+            const int sent = avcodec_send_packet(m_decoder.get(), m_packet.get());
+            // A damaged packet is skipped; the rest of the song still plays.
+            (void)sent;
+        }
+        av_packet_unref(m_packet.get());
+    }
+}
+
+int SoundFeed::read(AVFrame *frame, int samples)
+{
+    while (av_audio_fifo_size(m_fifo.get()) < samples) {
+        if (!m_decoder) {
+            if (!openNextSong())
+                break;
+        }
+        if (!decodeSome())
+            closeSong();
+    }
+    const int got = av_audio_fifo_read(m_fifo.get(), reinterpret_cast<void **>(frame->data), samples);
+    if (got > 0)
+        m_samplesRead += got;
+    return std::max(got, 0);
+}
+
+}  // namespace album

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "production/encoder/FfmpegHandles.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace album {
+
+// The songs of an album decoded one after another, joined without gaps and
+// converted to the sample rate, layout and sample format of the sound encoder.
+class SoundFeed {
+public:
+    using ErrorReport = std::function<void(const QString &message)>;
+
+    SoundFeed(QStringList songs, int sampleRate, AVSampleFormat format, const AVChannelLayout &layout,
+              ErrorReport report);
+    ~SoundFeed();
+    SoundFeed(const SoundFeed &) = delete;
+    SoundFeed &operator=(const SoundFeed &) = delete;
+
+    // Fills `frame` (already sized for `samples` samples of the target format)
+    // with the next samples; returns how many it wrote, 0 once every song is used.
+    int read(AVFrame *frame, int samples);
+
+    // Samples handed out so far.
+    long long samplesRead() const { return m_samplesRead; }
+
+private:
+    bool openNextSong();
+    bool decodeSome();
+    void closeSong();
+    void report(const QString &song, const QString &why);
+
+    QStringList m_songs;
+    int m_next = 0;
+    int m_sampleRate;
+    AVSampleFormat m_format;
+    AVChannelLayout m_layout{};
+    ErrorReport m_report;
+
+    ffmpeg::InputContextPtr m_input;
+    ffmpeg::CodecContextPtr m_decoder;
+    ffmpeg::SwrPtr m_resampler;
+    ffmpeg::FramePtr m_decoded;
+    ffmpeg::PacketPtr m_packet;
+    ffmpeg::AudioFifoPtr m_fifo;
+    QString m_currentSong;
+    int m_stream = -1;
+    bool m_draining = false;
+    long long m_samplesRead = 0;
+};
+
+}  // namespace album
