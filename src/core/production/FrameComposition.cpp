@@ -1,0 +1,201 @@
+// Frame composition and the template hand-overs of a production.
+
+#include "production/ProductionJob.h"
+
+#include "photos/image/BmpFile.h"
+#include "photos/image/JpegWriter.h"
+#include "photos/image/PictureError.h"
+#include "production/FrameClock.h"
+#include "production/FrameOverlay.h"
+#include "production/player/TemplatePlayer.h"
+#include "templates/TemplateMarker.h"
+#include "workspace/Project.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPainter>
+#include <QThread>
+
+namespace album {
+
+void ProductionJob::createPlayer()
+{
+    m_player = std::make_unique<TemplatePlayer>(m_frameSize);
+    m_player->setCommandHandler([this](const QString &command, const QString &) {
+        if (command == QLatin1String("picture_0"))
+            m_state.picturesReported = true;
+    });
+}
+
+void ProductionJob::HideOverlays()
+{
+    m_overlaysVisible = false;
+    for (FrameOverlay *overlay : m_overlays)
+        overlay->setVisible(false);
+}
+
+void ProductionJob::ShowOverlays()
+{
+    m_overlaysVisible = true;
+    for (FrameOverlay *overlay : m_overlays)
+        overlay->setVisible(true);
+}
+
+bool ProductionJob::waitForPictures()
+{
+    QDeadlineTimer deadline(m_pictureWaitMs);
+    for (;;) {
+        m_player->poll();
+        if (m_state.picturesReported)
+            return true;
+        if (deadline.hasExpired() || m_stopRequested)
+            return false;
+        pump();
+        QThread::msleep(5);
+    }
+}
+
+// Loads one movie the way the player is set up after every load. False, after
+// a line in the player error log, when the movie cannot be played.
+bool ProductionJob::loadMovie(const QString &path)
+{
+    m_player->setFrameSize(m_frameSize);
+    m_state.picturesReported = false;
+    if (!m_player->Movie(path)) {
+        m_errorLog.add(m_player->errorString());
+        return false;
+    }
+    m_player->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
+    if (m_player->GetVariable(QStringLiteral("l_x_z_f_c")) != QLatin1String(kTemplateMarker)) {
+        m_errorLog.add(path + QStringLiteral(" : 不是本程序的模板"));
+        m_foreignTemplate = true;
+        if (m_callbacks.foreignTemplate)
+            m_callbacks.foreignTemplate(path);
+        if (m_encoding)
+            m_encoding->AbortConversion();
+        return false;
+    }
+    m_player->Stop();
+    if (!waitForPictures()) {
+        QString line = path + QStringLiteral(" : 没有报告 picture_0");
+        const QStringList problems = m_player->problems();
+        if (!problems.isEmpty())
+            line += QStringLiteral(" (") + problems.join(QStringLiteral("; ")) + QStringLiteral(")");
+        m_errorLog.add(line);
+        return false;
+    }
+    return true;
+}
+
+void ProductionJob::LoadNextTemplate()
+{
+    // A fresh player for every movie; it starts with nothing loaded, so the
+    // earlier movies leave nothing behind.
+    m_player.reset();
+    m_loadLog.add(QStringLiteral("B-卸载创建的FLASH完成！"));
+    createPlayer();
+    m_loadLog.add(QStringLiteral("B-创建FLASH控件完成！"));
+
+    HideOverlays();
+    const Table &play = m_project.TemplatePlayTable;
+    for (;;) {
+        if (m_foreignTemplate || m_stopRequested)
+            break;
+        QString movie;
+        if (!m_state.closingLoaded) {
+            const int row = ++m_state.templateRow;
+            if (row < play.rowCount()) {
+                movie = play.cell(row, RunCol::MoviePath);
+            } else {
+                // All templates played: the closing movie takes over the last picture.
+                if (!m_movieFrame.isNull()) {
+                    composeInto(m_frame, false);
+                    saveHandOver();
+                }
+                m_state.closingLoaded = true;
+                m_state.templateRow = -1;
+                movie = m_files.closingMovie;
+            }
+        } else {
+            movie = m_files.closingMovie;
+        }
+        if (loadMovie(movie) || m_state.closingLoaded) {
+            m_playedMovies.append(movie);
+            break;
+        }
+        // Skipped: the next template (or the closing one) follows.
+    }
+    m_state.movieFrame = -1;
+    ShowOverlays();
+}
+
+void ProductionJob::probePlayer(const char *prefix)
+{
+    m_state.playerProbe = QLatin1String(prefix) + QString::number(m_player ? m_player->TotalFrames() : 0);
+}
+
+void ProductionJob::composeInto(QImage &target, bool withOverlays)
+{
+    target.fill(Qt::black);
+    QPainter painter(&target);
+    if (!m_movieFrame.isNull())
+        painter.drawImage(0, 0, m_movieFrame);
+    if (withOverlays && m_overlaysVisible) {
+        for (const FrameOverlay *overlay : m_overlays)
+            overlay->paint(painter);
+    }
+}
+
+// The last picture of a template becomes the first picture of the next one.
+void ProductionJob::saveHandOver()
+{
+    try {
+        WriteBmp(m_frame, m_files.handOverBmp);
+        BmpToJpeg(m_files.handOverBmp, m_files.handOverJpeg);
+        QFile::remove(m_files.handOverPicture);
+        if (!QFile::copy(m_files.handOverJpeg, m_files.handOverPicture))
+            m_errorLog.add(m_files.handOverPicture + QStringLiteral(" : 无法写入"));
+    } catch (const PictureError &e) {
+        m_errorLog.add(QString::fromStdString(e.what()));
+    }
+}
+
+void ProductionJob::ComposeFrame()
+{
+    probePlayer("1- ");
+    if (!m_player || (!m_player->isLoaded() && !m_state.closingLoaded)) {
+        m_errorLog.add(m_state.playerProbe + QStringLiteral(" : 错误"));
+        LoadNextTemplate();
+    }
+
+    ++m_state.movieFrame;
+    ++m_state.albumFrame;
+    m_movieFrame = m_player->FrameNum(m_state.movieFrame);
+
+    composeInto(m_frame, true);
+    try {
+        WriteBmp(m_frame, m_files.frameFile);
+    } catch (const PictureError &e) {
+        // Without its frame file the album cannot go on.
+        m_writeError = QString::fromStdString(e.what());
+        m_errorLog.add(m_writeError);
+        if (m_encoding)
+            m_encoding->AbortConversion();
+    }
+
+    const FrameTick tick{m_state.albumFrame, m_frameSize};
+    m_state.albumClock = FramesToClock(m_state.albumFrame);
+    for (FrameOverlay *overlay : m_overlays)
+        overlay->advance(tick);
+
+    if (m_state.movieFrame > m_player->TotalFrames() - 2 && !m_state.closingLoaded) {
+        HideOverlays();
+        composeInto(m_frame, false);
+        saveHandOver();
+        ShowOverlays();
+        LoadNextTemplate();
+    }
+    probePlayer("2- ");
+}
+
+}  // namespace album

@@ -1,0 +1,162 @@
+#include "production/ProductionJob.h"
+
+#include "photos/image/BmpFile.h"
+#include "photos/image/JpegWriter.h"
+#include "photos/image/PictureError.h"
+#include "platform/Notifier.h"
+#include "production/FrameOverlay.h"
+#include "production/TemplatePlayList.h"
+#include "production/player/TemplatePlayer.h"
+#include "workspace/Project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace album {
+
+ProductionJob::ProductionJob(Project &project, Notifier &notifier, QSize frameSize, AlbumOutput output)
+    : m_project(project), m_notifier(notifier), m_frameSize(frameSize), m_output(std::move(output)), m_files(project)
+{
+}
+
+ProductionJob::~ProductionJob() = default;
+
+void ProductionJob::pump()
+{
+    if (m_callbacks.pump)
+        m_callbacks.pump();
+}
+
+void ProductionJob::advanceOverall()
+{
+    ++m_overallValue;
+    if (m_callbacks.overall)
+        m_callbacks.overall(m_overallValue, m_overallMaximum);
+}
+
+void ProductionJob::stop()
+{
+    m_stopRequested = true;
+    if (m_encoding)
+        m_encoding->AbortConversion();
+}
+
+void ProductionJob::StartStep()
+{
+    createPlayer();
+    m_loadLog.clear();
+    m_errorLog.clear();
+    m_playedMovies.clear();
+    m_state = ProductionState{};
+    m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+    m_frame.fill(Qt::black);
+    m_movieFrame = QImage();
+
+    // The black opening picture is the first frame of the album and the
+    // picture the first template takes over.
+    const WorkingPaths &paths = m_project.paths();
+    QDir().mkpath(paths.frameFolder());
+    QDir().mkpath(paths.handOverFolder());
+    WriteBmp(m_frame, m_files.frameFile);
+    QFile::remove(m_files.handOverStartJpeg);
+    BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
+    QFile::remove(m_files.handOverPicture);
+    if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
+        throw PictureError(m_files.handOverPicture, QStringLiteral("cannot be written"));
+
+    const long long n = BuildTemplatePlayList(m_project);
+    m_overallValue = 0;
+    m_overallMaximum = 2 * n;
+    m_pictures.clear();
+    m_pictures.reserve(n);
+    for (long long i = 0; i < n; ++i)
+        m_pictures.append(m_files.frameFile);
+    m_overallValue = n;
+    if (m_callbacks.overall)
+        m_callbacks.overall(m_overallValue, m_overallMaximum);
+    m_sounds.clear();
+    const Table &music = m_project.MusicTable;
+    for (int r = 0; r < music.rowCount(); ++r)
+        m_sounds.append(music.cell(r, MusicCol::Location));
+
+    for (FrameOverlay *overlay : m_overlays)
+        overlay->start(m_project, m_frameSize);
+}
+
+ProductionOutcome ProductionJob::run()
+{
+    m_stopRequested = false;
+    m_foreignTemplate = false;
+    m_writeError.clear();
+    try {
+        StartStep();
+    } catch (const PictureError &e) {
+        m_notifier.MessageBox(QStringLiteral("相册制作失败：") + QString::fromStdString(e.what()));
+        FinishProduction();
+        return ProductionOutcome::Failed;
+    }
+    LoadNextTemplate();
+    if (m_foreignTemplate) {
+        FinishProduction();
+        return ProductionOutcome::ForeignTemplate;
+    }
+
+    EncodingJob::Callbacks callbacks;
+    callbacks.pictureStep = [this](long long) {
+        if (m_stopRequested || m_foreignTemplate || !m_writeError.isEmpty()) {
+            m_encoding->AbortConversion();
+            return;
+        }
+        ComposeFrame();
+        advanceOverall();
+        pump();
+        m_stepValue = m_stepValue >= 100 ? 1 : m_stepValue + 1;
+        if (m_callbacks.step)
+            m_callbacks.step(m_stepValue, 100);
+    };
+    callbacks.stepProgress = [this](int value, int maximum) {
+        m_stepValue = value;
+        if (m_callbacks.step)
+            m_callbacks.step(value, maximum);
+    };
+    callbacks.pump = [this] { pump(); };
+    m_encoding = std::make_unique<EncodingJob>(m_encoderLog, callbacks);
+    if (m_stopRequested)
+        m_encoding->AbortConversion();
+
+    EncodingSettings settings;
+    settings.type = m_project.settings.Edit_VCDSVCDDVD_leixing;
+    settings.system = m_project.settings.Edit_VCDSVCDDVD_zhishi;
+    settings.quality = m_project.settings.Edit_huanmian_zhiliang;
+    settings.frameSize = m_frameSize;
+    settings.keepDuration = m_keepDuration;
+    settings.videoOut = m_output.edVideoOut;
+    settings.audioOut = m_output.edAudioOut;
+    const EncodingOutcome outcome = m_encoding->run(m_pictures, m_sounds, settings);
+    const QString errorText = m_encoding->errorText();
+    FinishProduction();
+    m_encoding.reset();
+
+    if (m_foreignTemplate)
+        return ProductionOutcome::ForeignTemplate;
+    if (outcome == EncodingOutcome::Failed || !m_writeError.isEmpty()) {
+        m_notifier.MessageBox(QStringLiteral("相册制作失败：") + (errorText.isEmpty() ? m_writeError : errorText));
+        return ProductionOutcome::Failed;
+    }
+    if (outcome == EncodingOutcome::NothingToConvert)
+        return ProductionOutcome::NothingToConvert;
+    return m_stopRequested ? ProductionOutcome::Stopped : ProductionOutcome::Finished;
+}
+
+void ProductionJob::FinishProduction()
+{
+    if (m_encoding)
+        m_encoding->AbortConversion();
+    m_files.removeWorkFiles();
+    for (FrameOverlay *overlay : m_overlays)
+        overlay->finish();
+    m_player.reset();
+}
+
+}  // namespace album

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "production/AlbumOutput.h"
+#include "production/EncodingJob.h"
+#include "production/ProductionFiles.h"
+#include "production/ProductionLogs.h"
+#include "production/ProductionState.h"
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace album {
+
+class FrameOverlay;
+class Notifier;
+class Project;
+class TemplatePlayer;
+
+// How a production ended.
+enum class ProductionOutcome {
+    Finished,          // the album was written to its end
+    Stopped,           // "停止制作": a valid, shorter album
+    Failed,            // the encoder reported an error; it was shown with MessageBox
+    NothingToConvert,  // empty picture and sound lists
+    ForeignTemplate,   // a movie without the system's marker; production ended at once
+};
+
+// One album production without a window: the start step, the encoding job,
+// frame composition with the template hand-overs and the closing template,
+// and the finish step. Progress, logs and the stop button are callbacks and
+// calls that the production window (or a terminal) connects to.
+//
+// Waits are bounded: a movie that has not reported its pictures after
+// pictureWaitMs is logged in the player error log and skipped; production
+// goes on with the next template (or, for the closing movie, with what it
+// shows).
+class ProductionJob {
+public:
+    struct Callbacks {
+        // Overall progress (ProgressBar1): value of maximum (2N).
+        std::function<void(long long value, long long maximum)> overall;
+        // Step progress (ProgressBar2).
+        std::function<void(int value, int maximum)> step;
+        // Keeps a window alive during waits and the conversion.
+        std::function<void()> pump;
+        // A movie does not carry the marker: the program should close.
+        std::function<void(const QString &moviePath)> foreignTemplate;
+    };
+
+    ProductionJob(Project &project, Notifier &notifier, QSize frameSize, AlbumOutput output);
+    ~ProductionJob();
+    ProductionJob(const ProductionJob &) = delete;
+    ProductionJob &operator=(const ProductionJob &) = delete;
+
+    void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // The lyrics, karaoke, caption and picture-effect overlays, back to front.
+    // They are owned by the caller and must outlive run().
+    void setOverlays(std::vector<FrameOverlay *> overlays) { m_overlays = std::move(overlays); }
+    // Longest wait for a movie's "picture_0" report and for files (default 5 s).
+    void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
+    // chkKeepDuration (on by default).
+    void setKeepDuration(bool on) { m_keepDuration = on; }
+
+    // Runs the whole production: start step, conversion, finish step.
+    ProductionOutcome run();
+    // "停止制作": the conversion ends soon, the finish step follows.
+    void stop();
+
+    // The steps, callable one by one for the production window.
+    void StartStep();
+    void LoadNextTemplate();
+    void ComposeFrame();
+    void HideOverlays();
+    void ShowOverlays();
+    void FinishProduction();
+
+    const ProductionState &state() const { return m_state; }
+    const ProductionFiles &files() const { return m_files; }
+    const AlbumOutput &output() const { return m_output; }
+    QSize frameSize() const { return m_frameSize; }
+    // N: picture entries of the album (instance frames + 100).
+    long long pictureCount() const { return m_pictures.size(); }
+    const QStringList &pictureList() const { return m_pictures; }  // ListBox_Video
+    const QStringList &soundList() const { return m_sounds; }      // ListBox_Audio
+    NumberedLog &loadLog() { return m_loadLog; }     // ListBox_jiazai_FLASH_xianshi
+    NumberedLog &errorLog() { return m_errorLog; }   // ListBox_cuowu_yichang_xianshi
+    EncoderLog &encoderLog() { return m_encoderLog; }  // lstProgress
+    bool stopRequested() const { return m_stopRequested; }
+    // Movies composed so far, in order (the played instances and the closing movie).
+    const QStringList &playedMovies() const { return m_playedMovies; }
+
+private:
+    void createPlayer();
+    bool loadMovie(const QString &path);
+    bool waitForPictures();
+    void probePlayer(const char *prefix);
+    void composeInto(QImage &target, bool withOverlays);
+    void saveHandOver();
+    void pump();
+    void advanceOverall();
+
+    Project &m_project;
+    Notifier &m_notifier;
+    QSize m_frameSize;
+    AlbumOutput m_output;
+    ProductionFiles m_files;
+    Callbacks m_callbacks;
+    std::vector<FrameOverlay *> m_overlays;
+    int m_pictureWaitMs = 5000;
+    bool m_keepDuration = true;
+
+    std::unique_ptr<TemplatePlayer> m_player;
+    std::unique_ptr<EncodingJob> m_encoding;
+    ProductionState m_state;
+    QStringList m_pictures;
+    QStringList m_sounds;
+    QStringList m_playedMovies;
+    NumberedLog m_loadLog;
+    NumberedLog m_errorLog;
+    EncoderLog m_encoderLog;
+    QImage m_movieFrame;  // Image_load: the captured movie frame
+    QImage m_frame;       // the composed frame, reused for every frame
+    long long m_overallValue = 0;
+    long long m_overallMaximum = 0;
+    int m_stepValue = 0;
+    bool m_stopRequested = false;
+    bool m_foreignTemplate = false;
+    bool m_overlaysVisible = true;
+    QString m_writeError;  // the frame file could not be written
+};
+
+}  // namespace album

@@ -1,0 +1,149 @@
+#include "production/AlbumOutput.h"
+#include "production/OutputSizeList.h"
+
+#include "TestSupport.h"
+#include "platform/Notifier.h"
+#include "workspace/Project.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace album {
+namespace {
+
+TEST(OutputSizeListTest, ListsAndTheirDefaultEntry)
+{
+    struct Case {
+        const char *type;
+        int entries;
+        QSize last;
+    } cases[] = {{"VCD", 5, {1280, 720}}, {"SVCD", 8, {1920, 1080}}, {"DVD", 8, {1920, 1080}},
+                 {"AVI", 8, {1920, 1080}}, {"XLTP", 8, {1920, 1080}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QList<QSize> list = SizeListForType(QLatin1String(c.type));
+        ASSERT_EQ(list.size(), c.entries);
+        EXPECT_EQ(list.first(), QSize(320, 176));
+        EXPECT_EQ(list.last(), c.last);
+        EXPECT_EQ(list[DefaultSizeIndex(list)], QSize(1280, 720));
+    }
+    EXPECT_TRUE(SizeListForType(QStringLiteral("MP4")).isEmpty());
+    EXPECT_EQ(SizeEntryText(QSize(1440, 816)), QStringLiteral("1440 × 816"));
+}
+
+TEST(OutputSizeListTest, SizeTexts)
+{
+    const struct {
+        const char *text;
+        QSize size;
+    } cases[] = {{"1280x720", {1280, 720}}, {"640X368", {640, 368}}, {"1440 × 816", {1440, 816}},
+                 {"1280", {}}, {"x720", {}}, {"-1x5", {}}, {"1280x720x3", {}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ParseSizeText(QString::fromUtf8(c.text)), c.size) << c.text;
+}
+
+TEST(OutputSizeChoiceTest, PreparingChoosingAndCancelling)
+{
+    OutputSizeChoice choice;
+    choice.PrepareSizeDialog(QStringLiteral("DVD"), DvdSizeList());
+    EXPECT_EQ(choice.frameSize(), QSize(1280, 720));
+    EXPECT_EQ(choice.selectedIndex(), 4);
+    EXPECT_EQ(choice.currentSizeText(), QStringLiteral("1280 × 720"));
+    EXPECT_EQ(choice.outputTypeText(), QStringLiteral("DVD"));
+    EXPECT_FALSE(choice.cancelled());
+
+    EXPECT_TRUE(choice.chooseSize(QSize(1920, 1080)));
+    EXPECT_EQ(choice.width(), 1920);
+    EXPECT_FALSE(choice.chooseSize(QSize(1000, 500)));
+    EXPECT_FALSE(choice.chooseSize(8));
+    EXPECT_EQ(choice.frameSize(), QSize(1920, 1080));
+    choice.restoreDefault();
+    EXPECT_EQ(choice.frameSize(), QSize(1280, 720));
+
+    // Cancelling keeps the prepared size; the next preparation clears the marker.
+    choice.chooseSize(0);
+    choice.cancel();
+    EXPECT_EQ(choice.cancelMarker(), QStringLiteral("quxiao"));
+    EXPECT_EQ(choice.frameSize(), QSize(320, 176));
+    choice.PrepareSizeDialog(QStringLiteral("VCD"), VcdSizeList());
+    EXPECT_EQ(choice.cancelMarker(), QString());
+    EXPECT_EQ(choice.frameSize(), QSize(1280, 720));
+    EXPECT_FALSE(choice.chooseSize(QSize(1920, 1080)));
+}
+
+TEST(OutputSizeChoiceTest, PictureSequenceFormatGoesBackToJpgWithEverySizeChange)
+{
+    OutputSizeChoice choice;
+    choice.PrepareSizeDialog(QStringLiteral("XLTP"), SizeListForType(QStringLiteral("XLTP")));
+    EXPECT_EQ(choice.pictureFormat(), QStringLiteral("JPG"));
+    EXPECT_TRUE(choice.choosePictureFormat(QStringLiteral("PCX")));
+    EXPECT_EQ(choice.outputTypeText(), QStringLiteral("PCX"));
+    EXPECT_FALSE(choice.choosePictureFormat(QStringLiteral("png")));
+    EXPECT_EQ(choice.pictureFormat(), QStringLiteral("PCX"));
+    choice.chooseSize(2);
+    EXPECT_EQ(choice.pictureFormat(), QStringLiteral("JPG"));
+    EXPECT_EQ(choice.outputTypeText(), QStringLiteral("JPG"));
+}
+
+TEST(AlbumOutputTest, VideoTypesAppendTheirExtensionAlways)
+{
+    const struct {
+        const char *type;
+        const char *extension;
+        int sizes;
+    } cases[] = {{"VCD", ".mpg", 5}, {"SVCD", ".mpg", 8}, {"DVD", ".mpg", 8}, {"AVI", ".avi", 8}};
+    for (const auto &c : cases) {
+        AlbumTypeOutput type;
+        ASSERT_TRUE(AlbumTypeOutputFor(QLatin1String(c.type), &type)) << c.type;
+        EXPECT_EQ(type.extension, QLatin1String(c.extension));
+        EXPECT_EQ(type.sizes.size(), c.sizes);
+    }
+    AlbumTypeOutput none;
+    EXPECT_FALSE(AlbumTypeOutputFor(QStringLiteral("XLTP"), &none));
+
+    const AlbumOutput plain = VideoAlbumOutput(QStringLiteral("/home/u/婚礼"), QStringLiteral(".mpg"));
+    EXPECT_EQ(plain.edVideoOut, QStringLiteral("/home/u/婚礼.mpg"));
+    EXPECT_EQ(plain.edAudioOut, plain.edVideoOut);
+    EXPECT_EQ(plain.albumName, QStringLiteral("婚礼"));
+    const AlbumOutput twice = VideoAlbumOutput(QStringLiteral("/home/u/a.mpg"), QStringLiteral(".mpg"));
+    EXPECT_EQ(twice.edVideoOut, QStringLiteral("/home/u/a.mpg.mpg"));
+    EXPECT_EQ(twice.albumName, QStringLiteral("a.mpg"));
+}
+
+TEST(AlbumOutputTest, PictureSequenceNeedsANewFolder)
+{
+    test::ProgramFolderFixture dir;
+    RecordingNotifier notifier;
+    AlbumOutput output;
+    const QString folder = dir.at(QStringLiteral("a/b/旅行"));
+    ASSERT_TRUE(PreparePictureSequenceOutput(folder, QStringLiteral("JPG"), notifier, &output));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(output.edVideoOut, folder + QStringLiteral("/01.JPG"));
+    EXPECT_EQ(output.albumName, QStringLiteral("旅行"));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+
+    // The same name again, and a file of that name, are refused; nothing is made.
+    test::writeFile(dir.at(QStringLiteral("file")));
+    for (const QString &taken : {folder, dir.at(QStringLiteral("file"))}) {
+        AlbumOutput refused;
+        EXPECT_FALSE(PreparePictureSequenceOutput(taken, QStringLiteral("BMP"), notifier, &refused));
+        EXPECT_TRUE(refused.edVideoOut.isEmpty());
+    }
+    EXPECT_EQ(notifier.messages, QStringList(2, QStringLiteral("输入的文件名存在, 请更换保存的文件名！")));
+    EXPECT_EQ(test::listTree(folder), QStringList());
+    EXPECT_EQ(PictureSequenceFilter(QStringLiteral("TGA")), QStringLiteral("生成 TGA 序列图片|*.TGA"));
+}
+
+TEST(AlbumOutputTest, NoPhotosIsRefused)
+{
+    test::ProgramFolderFixture dir;
+    Project project(Edition::Professional, dir.path());
+    RecordingNotifier notifier;
+    EXPECT_FALSE(CheckPhotosPresent(project, notifier));
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("没有添加相片文件！")});
+}
+
+}  // namespace
+}  // namespace album
