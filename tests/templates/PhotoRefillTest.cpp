@@ -2,7 +2,6 @@
 
 #include "platform/Notifier.h"
 #include "templates/PhotoRefill.h"
-#include "templates/SlotCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,39 +15,6 @@ namespace {
 
 using test::ProgramFolderFixture;
 using test::writeFile;
-
-TEST(PlanSlotCanvas, CoversSizedSlotsAndFitsFreeOnes)
-{
-    struct Case {
-        int w, h, sw, sh;
-        QSize canvas, image;
-    } cases[] = {
-        {4000, 3000, 720, 540, {720, 540}, {720, 540}},
-        {4000, 3000, 720, 720, {720, 720}, {960, 720}},
-        {4000, 1000, 720, 540, {720, 540}, {2160, 540}},
-        {1000, 1000, 300, 600, {300, 600}, {600, 600}},
-        {3000, 4000, 540, 405, {540, 405}, {540, 720}},
-        {1000, 4000, 540, 405, {540, 405}, {540, 2160}},
-        {3000, 4000, 540, 1000, {540, 1000}, {750, 1000}},
-        {3000, 4000, 0, 0, {810, 1080}, {810, 1080}},
-        {4000, 1000, 0, 0, {1920, 480}, {1920, 480}},
-        {400, 300, 0, 0, {1440, 1080}, {1440, 1080}},
-        {4000, 500, 0, 0, {1920, 240}, {1920, 240}},
-        {400, 300, 540, 0, {1440, 1080}, {1440, 1080}},
-        {400, 300, 0, 405, {1440, 1080}, {1440, 1080}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " into " << c.sw << "x" << c.sh);
-        const CanvasPlan plan = PlanSlotCanvas(c.w, c.h, c.sw, c.sh);
-        EXPECT_EQ(plan.canvas, c.canvas);
-        EXPECT_EQ(plan.image, c.image);
-    }
-    EXPECT_EQ(SlotSide("720"), 720);
-    EXPECT_EQ(SlotSide("0"), 0);
-    EXPECT_EQ(SlotSide("abc"), 0);
-    EXPECT_EQ(SlotSide("-5"), 0);
-    EXPECT_EQ(SlotSide("100000"), 0);
-}
 
 TEST(RefillOrientationRefusal, NamesTheOrientationTheDeletedPhotoHad)
 {

@@ -2,15 +2,19 @@
 
 #include "platform/FolderOps.h"
 #include "platform/Notifier.h"
-#include "templates/SlotCanvas.h"
 #include "templates/TemplateFolderCompaction.h"
 #include "workspace/Project.h"
 
+#include "photos/image/BmpFile.h"
+#include "photos/image/JpegInfo.h"
+#include "photos/image/JpegWriter.h"
+#include "photos/image/PhotoFitting.h"
+#include "photos/image/PictureError.h"
+#include "photos/image/RenderingCanvas.h"
+#include "photos/import/DecodedPhoto.h"
+
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 
 namespace album {
 
@@ -41,34 +45,26 @@ namespace {
 
 QString unreadablePhotoMessage(const QString &file) { return QStringLiteral("无法读取相片文件：") + file; }
 
-// Renders `file` (stored size `size`) as the slot picture described by the
-// photo row `row`; the picture goes to `target` as a JPEG of quality 90.
-bool renderSlotPicture(const Project &project, const QStringList &row, const QString &file, QSize size,
+// Renders `file` (displayed size `size`) as the slot picture described by the
+// photo row `row`; the picture goes to `target` as a JPEG of quality 90. A
+// slot without a size fits the photo inside 1920 × 1080 whatever the crop
+// settings. Throws PictureError when the photo cannot be read or the picture
+// cannot be written; the old slot picture then stays.
+void renderSlotPicture(const Project &project, const QStringList &row, const QString &file, QSize size,
                        const QString &target)
 {
-    const CanvasPlan plan = PlanSlotCanvas(size.width(), size.height(), SlotSide(row[PhotoCol::SlotWidth]),
-                                           SlotSide(row[PhotoCol::SlotHeight]));
-    QImageReader reader(file);
-    reader.setScaledSize(plan.image);
-    const QImage photo = reader.read();
-    if (photo.isNull())
-        return false;
-
-    QImage canvas(plan.canvas, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), plan.image), photo);
-    }
+    const FitSettings fitInside{LandscapeFit::TemplateDefault, PortraitFit::TemplateDefault};
+    const SlotLayout layout = LayoutPhotoForSlot(
+        size, QSize(SlotSide(row[PhotoCol::SlotWidth]), SlotSide(row[PhotoCol::SlotHeight])), fitInside);
+    const QSize visible = layout.drawn.boundedTo(layout.canvas);
+    const DecodedPhoto photo(file, {layout.drawn});
+    const QImage canvas = RenderOnCanvas(photo.renderTopLeft(layout.drawn, visible), layout.canvas, visible);
     // The capture is kept as the scratch picture of photo replacement.
     const QString scratch = project.paths().instancesRoot() + QStringLiteral("t_p_1.bmp");
-    canvas.save(scratch, "BMP");
-
+    EnsureFolder(project.paths().instancesRoot());
+    WriteBmp(canvas, scratch);
     EnsureFolder(QFileInfo(target).path());
-    QImageWriter writer(target, "jpeg");
-    writer.setQuality(90);
-    return writer.write(canvas);
+    SaveAsJpeg(scratch, target);
 }
 
 }  // namespace
@@ -82,9 +78,12 @@ bool RefillPhoto(Project &project, int deletedRow, RefillMode mode, const QStrin
     }
     const QStringList deleted = photos.row(deletedRow);
 
-    QImageReader probe(replacement);
-    const QSize size = probe.size();
-    if (!size.isValid() || size.isEmpty()) {
+    QSize size;
+    try {
+        size = ReadJpegInfo(replacement).displayedSize();
+    } catch (const PictureError &) {
+    }
+    if (size.isEmpty()) {
         notifier.MessageBox(unreadablePhotoMessage(replacement));
         return false;
     }
@@ -94,7 +93,9 @@ bool RefillPhoto(Project &project, int deletedRow, RefillMode mode, const QStrin
                              : project.library.PhotoCopyBase;
     const QString target = base + deleted[PhotoCol::InstanceFolder] + QLatin1Char('/')
                            + deleted[PhotoCol::SlotPicture] + project.settings.Edit_kuozhanming_3;
-    if (!renderSlotPicture(project, deleted, replacement, size, target)) {
+    try {
+        renderSlotPicture(project, deleted, replacement, size, target);
+    } catch (const PictureError &) {
         notifier.MessageBox(unreadablePhotoMessage(replacement));
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photos/PhotoList.h"
 #include "templates/TemplateLibrary.h"
 #include "workspace/Edition.h"
 #include "workspace/ProjectSettings.h"
@@ -29,6 +30,8 @@ public:
     Table KaraokeStyleTable{karaokeStyleTableCaptions()};
     Table TemplateRunTable{templateRunTableCaptions()};
     Table TemplatePlayTable{templateRunTableCaptions()};
+    // The visible list form of the photo table, rebuilt after every change of it.
+    Table PhotoList{photoListCaptions()};
 
     ProjectSettings settings;
     TemplateLibrary library;

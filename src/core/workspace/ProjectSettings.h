@@ -27,6 +27,16 @@ struct ProjectSettings {
     QString Edit_kuozhanming_7 = QStringLiteral(".bmp");  // frames, thumbnails, tile pictures
     // Which lyrics production shows: "shiyong_lrc", "shiyong_ksc" or "shiyong_lrcksc".
     QString Edit1_shiyong_lrc_or_ksc = QStringLiteral("shiyong_lrcksc");
+    // Photo grid cell size; grid thumbnails are 30 pixels smaller on each side.
+    QString Edit_xiangpian_Width = QStringLiteral("180");
+    QString Edit_xiangpian_Height = QStringLiteral("180");
+    // Target box of the photo rendering canvas (import window).
+    QString Edit_Width = QStringLiteral("1920");
+    QString Edit_height = QStringLiteral("1080");
+    // How photos whose slot has no size are fitted ("其它设置"): the text of
+    // the chosen landscape and portrait option.
+    QString LandscapeCropSetting = QStringLiteral("横照片剪裁成全屏效果");  // or "横照片剪裁成模板特效默认效果"
+    QString PortraitCropSetting = QStringLiteral("竖照片剪裁成局部放大效果");  // or "竖照片使用模板特效默认效果"
 };
 
 }  // namespace album

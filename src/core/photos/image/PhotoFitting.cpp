@@ -86,4 +86,11 @@ SlotLayout LayoutPhotoForSlot(QSize photo, QSize slot, FitSettings settings)
     return {QSize(enlargedWidth, int(bh)), QSize(enlargedWidth, enlargedHeight)};
 }
 
+int SlotSide(const QString &cell)
+{
+    bool ok = false;
+    const int value = cell.trimmed().toInt(&ok);
+    return ok && value > 0 && value <= kMaxSlotSide ? value : 0;
+}
+
 }  // namespace album

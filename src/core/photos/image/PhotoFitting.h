@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 namespace album {
 
@@ -30,6 +31,13 @@ struct SlotLayout {
 
 // The box that photos go into when their slot has no size.
 inline constexpr QSize kFreeSlotBox{1920, 1080};
+
+// Largest slot side rendered; a larger size counts as "no fixed size".
+inline constexpr int kMaxSlotSide = 16384;
+
+// A slot side read from a photo-table cell: its number, or 0 (no fixed size)
+// when the text is not a number in 1..kMaxSlotSide.
+int SlotSide(const QString &cell);
 
 // Fits a photo into a box keeping its aspect ratio by the photo's long side:
 // landscape and square photos take the box width, portrait photos the box

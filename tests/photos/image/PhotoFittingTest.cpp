@@ -29,6 +29,8 @@ TEST(PhotoFittingTest, CanvasAndDrawnSizes)
         {"portrait into landscape slot", {3000, 4000}, {720, 540}, defaults, {720, 540}, {720, 960}},
         {"portrait into tall slot", {3000, 4000}, {300, 900}, defaults, {300, 900}, {675, 900}},
         {"square photo counts as landscape", {1000, 1000}, {400, 300}, defaults, {400, 300}, {400, 400}},
+        {"square photo into a tall slot", {1000, 1000}, {300, 600}, defaults, {300, 600}, {600, 600}},
+        {"very tall photo cut at the bottom", {1000, 4000}, {540, 405}, defaults, {540, 405}, {540, 2160}},
         {"slot settings ignored", {4000, 3000}, {720, 540}, templateDefault, {720, 540}, {720, 540}},
         // No slot size: the 1920 × 1080 rules.
         {"landscape full screen", {4000, 3000}, {0, 0}, defaults, {1920, 1080}, {1920, 1440}},
@@ -54,6 +56,16 @@ TEST(PhotoFittingTest, CanvasAndDrawnSizes)
         EXPECT_EQ(layout.drawn, c.drawn);
     }
     EXPECT_THROW(LayoutPhotoForSlot(QSize(0, 10), QSize(720, 540)), std::invalid_argument);
+}
+
+TEST(PhotoFittingTest, SlotSideFromCell)
+{
+    const struct {
+        const char *cell;
+        int side;
+    } cases[] = {{"720", 720}, {" 540 ", 540}, {"0", 0}, {"", 0}, {"abc", 0}, {"-5", 0}, {"16384", 16384}, {"16385", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(SlotSide(QString::fromLatin1(c.cell)), c.side) << c.cell;
 }
 
 TEST(PhotoFittingTest, FitIntoBoxByLongSide)

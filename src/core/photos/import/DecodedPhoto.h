@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <initializer_list>
+
+namespace album {
+
+// One photo decoded once for all the pictures an import makes of it: the
+// JPEG is decoded at the smallest DCT scale that still covers every size
+// asked for (in displayed orientation) and turned by its Exif orientation, so
+// each picture is only a resample of that decode. Throws PictureError naming
+// the file when it cannot be decoded.
+class DecodedPhoto {
+public:
+    DecodedPhoto(const QString &path, std::initializer_list<QSize> sizes);
+
+    // The photo at exactly `size`, as ShellThumbnail renders it.
+    QImage render(QSize size) const;
+
+    // The top-left `visible` part of the photo drawn at `drawn`: what a canvas
+    // of `visible` size shows when the photo is stretched to `drawn` from its
+    // top-left corner. Only the part of the decode that lands on the canvas
+    // is resampled, so a photo drawn far larger than its slot costs no more
+    // than the slot. `visible` must not exceed `drawn`.
+    QImage renderTopLeft(QSize drawn, QSize visible) const;
+
+    // The decoded picture in displayed orientation.
+    const QImage &picture() const { return m_picture; }
+
+private:
+    QImage m_picture;
+};
+
+}  // namespace album

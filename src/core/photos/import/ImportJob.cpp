@@ -1,0 +1,183 @@
+#include "photos/import/ImportJob.h"
+
+#include "photos/PhotoList.h"
+#include "photos/deletion/PhotoRemoval.h"
+#include "photos/image/PictureError.h"
+#include "photos/import/DecodedPhoto.h"
+#include "photos/import/GridThumbnail.h"
+#include "photos/import/PhotoMeasurement.h"
+#include "photos/import/SlotPicture.h"
+#include "platform/FolderOps.h"
+#include "platform/Notifier.h"
+#include "templates/PhotoMatching.h"
+#include "templates/TemplateInstanceUnpacking.h"
+#include "workspace/Project.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace album {
+
+namespace {
+
+const QString kDone = QStringLiteral("jiancai_yes");
+const QString kPending = QStringLiteral("jiancai_no");
+
+QString fileName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+}  // namespace
+
+QString RejectedPhotosMessage(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << fileName(file);
+    return QStringLiteral("以下文件不是有效的JPG相片，未能添加：") + names.join(QStringLiteral("、"));
+}
+
+struct ImportJob::Batch {
+    int firstNewRow = 0;          // photo-table rows from here on came with this batch
+    QStringList failed;           // files that could not be rendered
+};
+
+ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
+    : m_project(project), m_notifier(notifier), m_random(std::move(random))
+{
+}
+
+void ImportJob::setProgress(std::function<void(int, int)> progress) { m_progress = std::move(progress); }
+
+void ImportJob::stop() { m_stop.store(true); }
+
+void ImportJob::advance()
+{
+    ++m_done;
+    if (m_progress)
+        m_progress(m_done, m_total);
+}
+
+bool ImportJob::measure(const QStringList &files, Batch &)
+{
+    Table &work = m_project.library.ImportWorkList;
+    work.clear();
+    m_total = int(files.size());
+    m_done = 0;
+    for (const QString &file : files) {
+        if (m_stop.load())
+            return false;
+        try {
+            work.appendRow(ImportRow(work.rowCount() + 1, file, MeasurePhoto(file)));
+        } catch (const PictureError &) {
+            m_rejected << file;
+        }
+        advance();
+    }
+    return true;
+}
+
+int ImportJob::run(const QStringList &files)
+{
+    m_rejected.clear();
+    Batch batch;
+    Table &photos = m_project.PhotoTable;
+    batch.firstNewRow = photos.rowCount();
+
+    const bool measured = measure(files, batch);
+    if (!m_rejected.isEmpty())
+        m_notifier.MessageBox(RejectedPhotosMessage(m_rejected));
+    Table &work = m_project.library.ImportWorkList;
+    if (!measured || work.isEmpty()) {
+        work.clear();
+        return 0;
+    }
+
+    // Matching, thumbnails, slot pictures and the photo list: one step each per photo.
+    m_done = 0;
+    m_total = 4 * work.rowCount();
+    if (m_progress)
+        m_progress(m_done, m_total);
+
+    if (photos.isEmpty())
+        m_project.library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
+    MatchPhotos(m_project, work, m_random, m_notifier, [this] { advance(); });
+    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier);
+    if (!QFileInfo::exists(ClosingMoviePath(m_project)))
+        UnpackClosingTemplate(m_project, m_notifier);
+
+    // Photos whose template package is damaged have no movie to show them.
+    const QSet<QString> damaged(unpacked.damaged.cbegin(), unpacked.damaged.cend());
+    for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+        if (damaged.contains(photos.cell(r, PhotoCol::TemplateLocation)))
+            photos.setCell(r, PhotoCol::SlotPictureDone, QStringLiteral("damaged"));
+    }
+
+    EnsureFolder(m_project.paths().photoThumbnails());
+    renderNewPhotos(batch);
+    takeOutUnfinished(batch);
+    RebuildPhotoList(m_project);
+    while (m_done < m_total)
+        advance();
+
+    if (!batch.failed.isEmpty())
+        m_notifier.MessageBox(RejectedPhotosMessage(batch.failed));
+    return std::max(0, photos.rowCount() - batch.firstNewRow);
+}
+
+void ImportJob::renderNewPhotos(Batch &batch)
+{
+    Table &photos = m_project.PhotoTable;
+    for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+        if (m_stop.load())
+            return;
+        const QStringList row = photos.row(r);
+        if (row[PhotoCol::ThumbnailDone] != kPending || row[PhotoCol::SlotPictureDone] != kPending) {
+            m_done += 2;
+            continue;
+        }
+        try {
+            const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+            const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(m_project));
+            const SlotLayout slot = SlotLayoutOfRow(row, m_project.settings);
+            // One decode serves both pictures: the scale the larger of the two needs.
+            const DecodedPhoto photo(row[PhotoCol::Location], {thumbnail, slot.drawn});
+            WriteGridThumbnail(m_project, r + 1, size, photo);
+            photos.setCell(r, PhotoCol::ThumbnailDone, kDone);
+            advance();
+            WriteSlotPicture(m_project, row, photo);
+            photos.setCell(r, PhotoCol::SlotPictureDone, kDone);
+            advance();
+        } catch (const PictureError &) {
+            batch.failed << row[PhotoCol::Location];
+        } catch (const std::invalid_argument &) {
+            batch.failed << row[PhotoCol::Location];
+        }
+    }
+}
+
+void ImportJob::takeOutUnfinished(Batch &batch)
+{
+    Table &photos = m_project.PhotoTable;
+    // A photo without its slot picture leaves a hole in its instance, so every
+    // photo of such an instance goes with it.
+    QSet<QString> broken;
+    for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+        if (photos.cell(r, PhotoCol::SlotPictureDone) != kDone)
+            broken.insert(photos.cell(r, PhotoCol::InstanceFolder));
+    }
+    if (broken.isEmpty())
+        return;
+    QList<int> rows;
+    for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+        if (broken.contains(photos.cell(r, PhotoCol::InstanceFolder)))
+            rows << r;
+    }
+    RemovePhotoRows(m_project, rows);
+}
+
+}  // namespace album

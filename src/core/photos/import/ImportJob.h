@@ -1,0 +1,58 @@
+#pragma once
+
+#include "templates/RandomIndex.h"
+
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+namespace album {
+
+class Project;
+class Notifier;
+
+// The notice naming every selected file that could not be imported.
+QString RejectedPhotosMessage(const QStringList &files);
+
+// Adds a batch of JPEG photos to the album: measures and classifies every
+// file, matches the batch to template instances, unwraps the instance movies
+// (and the closing movie when it is missing), writes each new photo's grid
+// thumbnail and slot picture, and rebuilds the photo list. Files that are not
+// readable JPEG photos are left out and named in one notice; nothing already
+// in the album changes.
+class ImportJob {
+public:
+    ImportJob(Project &project, Notifier &notifier, RandomIndex random = ClockSeededRandom());
+
+    // Called after every step with the steps done and the steps in all.
+    void setProgress(std::function<void(int done, int total)> progress);
+    // Ends the job at the next photo; photos already complete stay in the
+    // album, the others of the batch are taken out again. May be called from
+    // the progress callback or from another thread.
+    void stop();
+    // Imports `files` in order; returns how many photos were added.
+    int run(const QStringList &files);
+
+    // The files of the last run that were left out, in selection order.
+    const QStringList &rejectedFiles() const { return m_rejected; }
+    bool stopped() const { return m_stop.load(); }
+
+private:
+    struct Batch;
+    bool measure(const QStringList &files, Batch &batch);
+    void renderNewPhotos(Batch &batch);
+    void takeOutUnfinished(Batch &batch);
+    void advance();
+
+    Project &m_project;
+    Notifier &m_notifier;
+    RandomIndex m_random;
+    std::function<void(int, int)> m_progress;
+    std::atomic<bool> m_stop{false};
+    QStringList m_rejected;
+    int m_done = 0;
+    int m_total = 0;
+};
+
+}  // namespace album

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+namespace album {
+
+// A selected photo as the import records it: its size as shown (the Exif
+// orientation applied, so a photo stored 4000 × 3000 that a file browser shows
+// upright is 3000 × 4000) and "heng_zhao" (landscape or square) or
+// "shu_zhao" (portrait).
+struct MeasuredPhoto {
+    QSize size;
+    QString orientation;
+};
+
+// Reads the photo's JPEG header. Throws PictureError naming the file when it
+// is missing, unreadable, empty or not a JPEG photo.
+MeasuredPhoto MeasurePhoto(const QString &path);
+
+// The import work list row of a measured photo: number, path, the name
+// without its last four characters, the extension as selected, width, height,
+// orientation; the template and state columns empty.
+QStringList ImportRow(int number, const QString &path, const MeasuredPhoto &photo);
+
+}  // namespace album
