@@ -6,6 +6,7 @@
 #include "photos/image/JpegWriter.h"
 #include "photos/image/PictureError.h"
 #include "production/FrameClock.h"
+#include "production/FrameFile.h"
 #include "production/FrameOverlay.h"
 #include "production/player/TemplatePlayer.h"
 #include "templates/TemplateMarker.h"
@@ -87,8 +88,38 @@ bool ProductionJob::loadMovie(const QString &path)
     return true;
 }
 
+void ProductionJob::settleRender()
+{
+    if (m_pendingRender.valid())
+        m_pendingRender.wait();
+    m_pendingRender = {};
+    m_pendingFrame = -1;
+}
+
+void ProductionJob::prefetchMovieFrame(int frame)
+{
+    settleRender();
+    if (!m_player || !m_player->isLoaded() || frame >= m_player->TotalFrames())
+        return;
+    TemplatePlayer *player = m_player.get();
+    m_pendingFrame = frame;
+    m_pendingRender = std::async(std::launch::async, [player, frame] { return player->FrameNum(frame); });
+}
+
+QImage ProductionJob::renderMovieFrame(int frame)
+{
+    if (m_pendingRender.valid() && m_pendingFrame == frame) {
+        QImage picture = m_pendingRender.get();
+        m_pendingFrame = -1;
+        return picture;
+    }
+    settleRender();
+    return m_player->FrameNum(frame);
+}
+
 void ProductionJob::LoadNextTemplate()
 {
+    settleRender();
     // A fresh player for every movie; it starts with nothing loaded, so the
     // earlier movies leave nothing behind.
     m_player.reset();
@@ -136,11 +167,28 @@ void ProductionJob::probePlayer(const char *prefix)
 
 void ProductionJob::composeInto(QImage &target, bool withOverlays)
 {
-    target.fill(Qt::black);
-    QPainter painter(&target);
-    if (!m_movieFrame.isNull())
-        painter.drawImage(0, 0, m_movieFrame);
-    if (withOverlays && m_overlaysVisible) {
+    if (m_movieFrame.format() == QImage::Format_ARGB32_Premultiplied && m_movieFrame.size() == m_frameSize) {
+        // A premultiplied picture over black is its own colour values: the
+        // movie frame becomes the frame as it is, only its alpha is made opaque.
+        target = m_movieFrame;
+        target.detach();
+        const int count = target.width();
+        for (int y = 0; y < target.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+            for (int x = 0; x < count; ++x)
+                line[x] |= 0xff000000u;
+        }
+        target.reinterpretAsFormat(QImage::Format_RGB32);
+    } else {
+        target = QImage(m_frameSize, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        if (!m_movieFrame.isNull()) {
+            QPainter painter(&target);
+            painter.drawImage(0, 0, m_movieFrame);
+        }
+    }
+    if (withOverlays && m_overlaysVisible && !m_overlays.empty()) {
+        QPainter painter(&target);
         for (const FrameOverlay *overlay : m_overlays)
             overlay->paint(painter);
     }
@@ -170,11 +218,11 @@ void ProductionJob::ComposeFrame()
 
     ++m_state.movieFrame;
     ++m_state.albumFrame;
-    m_movieFrame = m_player->FrameNum(m_state.movieFrame);
+    m_movieFrame = renderMovieFrame(m_state.movieFrame);
 
     composeInto(m_frame, true);
     try {
-        WriteBmp(m_frame, m_files.frameFile);
+        WriteFrameFile(m_frame, m_files.frameFile);
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());
@@ -196,6 +244,7 @@ void ProductionJob::ComposeFrame()
         LoadNextTemplate();
     }
     probePlayer("2- ");
+    prefetchMovieFrame(m_state.movieFrame + 1);
 }
 
 }  // namespace album

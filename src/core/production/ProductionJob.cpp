@@ -20,7 +20,7 @@ ProductionJob::ProductionJob(Project &project, Notifier &notifier, QSize frameSi
 {
 }
 
-ProductionJob::~ProductionJob() = default;
+ProductionJob::~ProductionJob() { settleRender(); }
 
 void ProductionJob::pump()
 {
@@ -153,6 +153,7 @@ void ProductionJob::FinishProduction()
 {
     if (m_encoding)
         m_encoding->AbortConversion();
+    settleRender();
     m_files.removeWorkFiles();
     for (FrameOverlay *overlay : m_overlays)
         overlay->finish();

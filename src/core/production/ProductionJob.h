@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,9 @@ private:
     void saveHandOver();
     void pump();
     void advanceOverall();
+    QImage renderMovieFrame(int frame);
+    void prefetchMovieFrame(int frame);
+    void settleRender();
 
     Project &m_project;
     Notifier &m_notifier;
@@ -124,7 +128,12 @@ private:
     NumberedLog m_errorLog;
     EncoderLog m_encoderLog;
     QImage m_movieFrame;  // Image_load: the captured movie frame
-    QImage m_frame;       // the composed frame, reused for every frame
+    QImage m_frame;       // the composed frame
+    // The next movie frame, rendered on a worker thread while the encoder
+    // works on the current one. The player is touched by one thread at a
+    // time: every other use of it waits for this render first.
+    std::future<QImage> m_pendingRender;
+    int m_pendingFrame = -1;
     long long m_overallValue = 0;
     long long m_overallMaximum = 0;
     int m_stepValue = 0;

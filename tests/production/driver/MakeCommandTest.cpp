@@ -1,0 +1,159 @@
+// albumstudio-make as a script would use it.
+
+#include "ProductionAlbum.h"
+
+#include "../encoder/MediaProbe.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace album::test {
+namespace {
+
+struct MakeRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+MakeRun make(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(builtProgramFolder() + QStringLiteral("albumstudio-make"), arguments);
+    MakeRun run;
+    if (!process.waitForFinished(300000))
+        return run;
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+class MakeCommandTest : public ::testing::Test {
+protected:
+    QStringList photos(int count)
+    {
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            QImage photo(i == 1 ? QSize(300, 400) : QSize(400, 300), QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv(i * 50, 200, 220));
+            const QString path = dir.at(QStringLiteral("photos/%1.jpg").arg(i));
+            writeFile(path, QByteArray());
+            EXPECT_TRUE(photo.save(path, "JPEG"));
+            files << path;
+        }
+        return files;
+    }
+    ProgramFolderFixture dir;
+};
+
+TEST_F(MakeCommandTest, HelpExplainsEveryOption)
+{
+    const MakeRun run = make({QStringLiteral("--help")});
+    EXPECT_EQ(run.code, 0);
+    for (const char *word : {"-o OUTPUT PHOTO", "--type", "DVD", "SVCD", "VCD", "AVI", "XLTP", "--system", "NTSC",
+                             "--quality", "yiban_huazhi", "--size", "1920x1080", "--format", "PCX", "--edition",
+                             "--music", "--seed", "--plan", "temporary program folder"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
+}
+
+TEST_F(MakeCommandTest, WrongCommandLinesAreRefused)
+{
+    const QString photo = photos(1).first();
+    const QString out = dir.at(QStringLiteral("a.mpg"));
+    const struct {
+        QStringList arguments;
+        const char *message;
+    } cases[] = {
+        {{"-o", out}, "no photos"},
+        {{photo}, "no output"},
+        {{"--type", "MP4", "-o", out, photo}, "--type"},
+        {{"--type", "VCD", "--size", "1920x1080", "-o", out, photo}, "not a size of VCD"},
+        {{"--size", "1000x500", "-o", out, photo}, "not a size of DVD"},
+        {{"--size", "big", "-o", out, photo}, "WIDTHxHEIGHT"},
+        {{"--format", "BMP", "-o", out, photo}, "--format"},
+        {{"--system", "SECAM", "-o", out, photo}, "--system"},
+        {{"--seed", "x", "-o", out, photo}, "--seed"},
+        {{"--bogus", "-o", out, photo}, "unknown option"},
+        {{"-o"}, "needs a value"},
+    };
+    for (const auto &c : cases) {
+        const MakeRun run = make(c.arguments);
+        EXPECT_EQ(run.code, 2) << c.message;
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(MakeCommandTest, PlanListsPhotosAndTemplatesRepeatablyWithASeed)
+{
+    const QStringList files = photos(4);
+    const QStringList arguments = QStringList{"--plan", "--seed", "11"} + files;
+    const MakeRun first = make(arguments);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(make(arguments).out, first.out);
+
+    const QStringList blocks = first.out.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(blocks.size(), 2) << first.out.toStdString();
+    const QStringList photoLines = blocks[0].split('\n');
+    EXPECT_EQ(photoLines.first(), QStringLiteral("序号\t位置\t竖照or横照\t相片宽度\t相片高度\t模板文件夹\t对应主模板编号\t图片名称\t"
+                                                 "所需照片_宽度尺寸\t所需照片_高度尺寸"));
+    ASSERT_EQ(photoLines.size(), 5);
+    // Photos keep the given order; the portrait one is classified as such.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(photoLines[i + 1].split('\t').value(1), files[i]);
+    EXPECT_EQ(photoLines[2].split('\t').value(2), QStringLiteral("shu_zhao"));
+    const QStringList playLines = blocks[1].trimmed().split('\n');
+    EXPECT_EQ(playLines.first(), QStringLiteral("序号\t模板文件夹\t对应主模板编号\t对应模板所需照片数量\t模板地址\t模板_竖照横照\t"
+                                                "模板_相片JPG名称\t模板swf总帧数\t解压后的模板地址"));
+    EXPECT_GE(playLines.size(), 2);
+    EXPECT_TRUE(playLines[1].startsWith(QStringLiteral("1\t1\t")));
+    EXPECT_TRUE(playLines[1].endsWith(QStringLiteral("\tsmxcwjj/tp_wjj/tp_wjj/tp_wjj_1/w_j_1.rar"))) << playLines[1].toStdString();
+    EXPECT_TRUE(playLines[1].contains(QStringLiteral("\tsmxcwjj/wj_0_or_2/wjj_01/"))) << playLines[1].toStdString();
+}
+
+TEST_F(MakeCommandTest, MakesADvdAlbumFromPhotosAndASong)
+{
+    const QString song = dir.at(QStringLiteral("song.wav"));
+    writeSong(song, 30);
+    const QString out = dir.at(QStringLiteral("album.mpg"));
+    const MakeRun run = make(QStringList{"--size", "320x176", "--seed", "3", "--music", song, "-o", out} + photos(1));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("相册已完成：") + out)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("100%")));
+    const ProbedMedia media = probeMedia(out);
+    ASSERT_TRUE(media.ok);
+    ASSERT_EQ(media.video.size(), 1);
+    EXPECT_EQ(media.video.first().width, 720);
+    ASSERT_EQ(media.audio.size(), 1);
+    // One template of 150 to 225 frames plus the closing 100.
+    EXPECT_GE(media.video.first().frames, 250);
+    EXPECT_LE(media.video.first().frames, 325);
+    EXPECT_NEAR(media.audio.first().duration, media.video.first().frames / 25.0, 0.1);
+}
+
+TEST_F(MakeCommandTest, FailuresAreReportedWithoutClaimingSuccess)
+{
+    const QStringList one = photos(1);
+    const QString taken = dir.at(QStringLiteral("taken"));
+    QDir().mkpath(taken);
+    const MakeRun sequence = make(QStringList{"--type", "XLTP", "--size", "320x176", "-o", taken} + one);
+    EXPECT_EQ(sequence.code, 1);
+    EXPECT_TRUE(sequence.err.contains(QStringLiteral("输入的文件名存在, 请更换保存的文件名！"))) << sequence.err.toStdString();
+    EXPECT_TRUE(QDir(taken).isEmpty());
+
+    const MakeRun unwritable = make(QStringList{"--size", "320x176", "-o", dir.at("no/such/album.mpg")} + one);
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("相册制作失败："))) << unwritable.err.toStdString();
+    EXPECT_FALSE(unwritable.err.contains(QStringLiteral("相册已完成")));
+
+    const MakeRun noPhotos = make({"-o", dir.at("x.mpg"), dir.at("missing.jpg")});
+    EXPECT_EQ(noPhotos.code, 1);
+    EXPECT_TRUE(noPhotos.err.contains(QStringLiteral("没有添加相片文件！"))) << noPhotos.err.toStdString();
+}
+
+}  // namespace
+}  // namespace album::test

@@ -1,0 +1,161 @@
+#include "MakeOptions.h"
+
+#include "production/OutputSizeList.h"
+
+namespace {
+
+bool oneOf(const QString &value, const QStringList &allowed, const QString &option, QString *error)
+{
+    if (allowed.contains(value))
+        return true;
+    *error = option + QStringLiteral(": \"") + value + QStringLiteral("\" is not one of ") + allowed.join(QLatin1Char('|'));
+    return false;
+}
+
+}  // namespace
+
+bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QString *error)
+{
+    MakeOptions o;
+    bool sizeGiven = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString arg = arguments[i];
+        auto value = [&](QString *out) {
+            if (i + 1 >= arguments.size()) {
+                *error = arg + QStringLiteral(" needs a value");
+                return false;
+            }
+            *out = arguments[++i];
+            return true;
+        };
+        QString v;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            o.help = true;
+        } else if (arg == QLatin1String("--plan")) {
+            o.plan = true;
+        } else if (arg == QLatin1String("--type")) {
+            if (!value(&v) || !oneOf(v, {"DVD", "SVCD", "VCD", "AVI", "XLTP"}, arg, error))
+                return false;
+            o.type = v;
+        } else if (arg == QLatin1String("--system")) {
+            if (!value(&v) || !oneOf(v, {"PAL", "NTSC"}, arg, error))
+                return false;
+            o.system = v;
+        } else if (arg == QLatin1String("--quality")) {
+            if (!value(&v) || !oneOf(v, {"gaoqing_huazhi", "yiban_huazhi"}, arg, error))
+                return false;
+            o.quality = v;
+        } else if (arg == QLatin1String("--size")) {
+            if (!value(&v))
+                return false;
+            o.size = album::ParseSizeText(v);
+            if (!o.size.isValid()) {
+                *error = QStringLiteral("--size: \"") + v + QStringLiteral("\" is not WIDTHxHEIGHT");
+                return false;
+            }
+            sizeGiven = true;
+        } else if (arg == QLatin1String("--format")) {
+            if (!value(&v) || !oneOf(v, album::PictureFormats(), arg, error))
+                return false;
+            o.format = v;
+            o.formatGiven = true;
+        } else if (arg == QLatin1String("--edition")) {
+            if (!value(&v) || !oneOf(v, {"lite", "pro"}, arg, error))
+                return false;
+            o.edition = v == QLatin1String("lite") ? album::Edition::Lite : album::Edition::Professional;
+        } else if (arg == QLatin1String("--music")) {
+            if (!value(&v))
+                return false;
+            o.music << v;
+        } else if (arg == QLatin1String("--seed")) {
+            if (!value(&v))
+                return false;
+            bool ok = false;
+            const uint seed = v.toUInt(&ok);
+            if (!ok) {
+                *error = QStringLiteral("--seed: \"") + v + QStringLiteral("\" is not a number");
+                return false;
+            }
+            o.seed = seed;
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
+            if (!value(&o.output))
+                return false;
+        } else if (arg == QLatin1String("--")) {
+            o.photos << arguments.mid(i + 1);
+            break;
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            *error = QStringLiteral("unknown option ") + arg;
+            return false;
+        } else {
+            o.photos << arg;
+        }
+    }
+    if (!o.help) {
+        if (o.photos.isEmpty()) {
+            *error = QStringLiteral("no photos given");
+            return false;
+        }
+        if (o.output.isEmpty() && !o.plan) {
+            *error = QStringLiteral("no output given (-o OUTPUT)");
+            return false;
+        }
+        const QList<QSize> sizes = album::SizeListForType(o.type);
+        if (sizeGiven && !sizes.contains(o.size)) {
+            QStringList names;
+            for (QSize s : sizes)
+                names << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+            *error = QStringLiteral("--size: %1x%2 is not a size of %3 (%4)")
+                         .arg(o.size.width())
+                         .arg(o.size.height())
+                         .arg(o.type, names.join(QStringLiteral(", ")));
+            return false;
+        }
+        if (o.formatGiven && o.type != QLatin1String("XLTP")) {
+            *error = QStringLiteral("--format is for picture sequences (--type XLTP) only");
+            return false;
+        }
+    }
+    *options = o;
+    return true;
+}
+
+QString MakeHelpText()
+{
+    return QStringLiteral(
+        "Usage: albumstudio-make [options] -o OUTPUT PHOTO...\n"
+        "\n"
+        "Makes one photo album from JPEG photos, without windows, the way the program does:\n"
+        "photos are imported in the given order and matched to templates, then every frame\n"
+        "is composed and encoded. Progress is shown on standard error.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output OUTPUT   the album file, used as given (no extension is added);\n"
+        "                        for --type XLTP a new folder that must not exist yet\n"
+        "  --type TYPE           DVD (default), SVCD, VCD, AVI or XLTP (picture sequence)\n"
+        "  --system SYSTEM       PAL (default) or NTSC; the album keeps its duration\n"
+        "  --quality QUALITY     gaoqing_huazhi (high, default) or yiban_huazhi (normal)\n"
+        "  --size WxH            frame size, an entry of the type's size list (default 1280x720):\n"
+        "                        VCD: 320x176 464x256 640x368 800x480 1280x720\n"
+        "                        others also: 1440x816 1600x896 1920x1080\n"
+        "  --format FORMAT       picture format of XLTP: JPG (default), BMP, TGA or PCX\n"
+        "  --edition EDITION     pro (default) or lite: the names of the working folders\n"
+        "  --music FILE          a song for the sound track; repeat for more, in order.\n"
+        "                        Songs are joined and cut at the album's end; without\n"
+        "                        songs the album has no sound\n"
+        "  --seed N              repeatable template draws\n"
+        "  --plan                print the photo table after import and the template play\n"
+        "                        list (tab-separated, with column captions; paths in the\n"
+        "                        working folder are relative to it) and stop\n"
+        "  -h, --help            this text\n"
+        "\n"
+        "The album lasts as long as its templates together plus 100 frames, at 25 frames\n"
+        "per second.\n"
+        "\n"
+        "Working folder: the command works in a temporary program folder of its own, in\n"
+        "which the templates installed beside this executable (smxcwjj/wj_0_or_2/wjj_01,\n"
+        "wjj_02 and smxcwjj/wj_0_or_1/wj_1.rar) are symbolic links. A program running from\n"
+        "the installed folder is not disturbed; the temporary folder is removed at the end.\n"
+        "\n"
+        "Exit status: 0 when the album was made (or planned), 1 on an error, 2 for a wrong\n"
+        "command line.\n");
+}

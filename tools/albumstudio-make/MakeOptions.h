@@ -1,0 +1,33 @@
+#pragma once
+
+#include "workspace/Edition.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What albumstudio-make was asked to do.
+struct MakeOptions {
+    QString type = QStringLiteral("DVD");
+    QString system = QStringLiteral("PAL");
+    QString quality = QStringLiteral("gaoqing_huazhi");
+    QSize size{1280, 720};
+    QString format = QStringLiteral("JPG");
+    bool formatGiven = false;
+    album::Edition edition = album::Edition::Professional;
+    QStringList music;
+    std::optional<unsigned> seed;
+    bool plan = false;
+    bool help = false;
+    QString output;
+    QStringList photos;
+};
+
+// Reads the command line (without the program name). False with a message
+// for anything it does not understand.
+bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QString *error);
+
+// The text of --help.
+QString MakeHelpText();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace album {
+class Project;
+}
+
+// The plan of an album, tab-separated with the tables' own column captions:
+// the photo table after import (photo, orientation, size, instance, template
+// number, slot, slot size), an empty line, then the template play list.
+// Paths inside the working program folder are written relative to it.
+QString PlanReport(const album::Project &project);

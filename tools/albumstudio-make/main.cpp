@@ -1,0 +1,158 @@
+// albumstudio-make: one album from a folder of photos and songs, without windows.
+
+#include "MakeOptions.h"
+#include "PlanReport.h"
+#include "TerminalProgress.h"
+
+#include "photos/import/ImportJob.h"
+#include "platform/Notifier.h"
+#include "platform/ProgramFolder.h"
+#include "production/AlbumOutput.h"
+#include "production/InstalledTemplateLinks.h"
+#include "production/OutputSizeList.h"
+#include "production/ProductionJob.h"
+#include "production/TemplatePlayList.h"
+#include "templates/RandomIndex.h"
+#include "workspace/Project.h"
+#include "workspace/Startup.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace album;
+
+namespace {
+
+void printErr(const QString &text) { std::fprintf(stderr, "albumstudio-make: %s\n", text.toLocal8Bit().constData()); }
+
+// The songs go straight into the sound list, in order.
+void addSongs(Project &project, const QStringList &songs)
+{
+    for (const QString &song : songs) {
+        const QFileInfo info(song);
+        const QString name = info.fileName();
+        project.MusicTable.appendRow({QString::number(project.MusicTable.rowCount() + 1), name.left(name.size() - 4),
+                                      name.size() > 4 ? name.right(4) : QString(), info.absoluteFilePath(),
+                                      QStringLiteral("00:00:00"), QStringLiteral("0"), QStringLiteral("wu"),
+                                      QStringLiteral("wu")});
+    }
+}
+
+int make(const MakeOptions &options)
+{
+    for (const QString &song : options.music) {
+        if (!QFileInfo(song).isFile()) {
+            printErr(QStringLiteral("没有找到音乐文件：") + song);
+            return 1;
+        }
+    }
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/albumstudio-make-XXXXXX"));
+    if (!work.isValid()) {
+        printErr(QStringLiteral("无法创建临时文件夹：") + work.errorString());
+        return 1;
+    }
+    QString error;
+    if (!LinkInstalledTemplates(ProgramFolder(), work.path(), &error)) {
+        printErr(error);
+        return 1;
+    }
+    Project project(options.edition, work.path() + QLatin1Char('/'));
+    StderrNotifier notifier;
+    if (RunStartup(project, notifier).outcome != StartupOutcome::Ready)
+        return 1;
+
+    // Photos, in the given order.
+    const RandomIndex random = options.seed ? SeededRandom(*options.seed) : ClockSeededRandom();
+    ImportJob import(project, notifier, random);
+    TerminalProgress importBar(QStringLiteral("导入相片"));
+    import.setProgress([&](int done, int total) { importBar.show(done, total); });
+    const QStringList photos = [&] {
+        QStringList absolute;
+        for (const QString &photo : options.photos)
+            absolute << QFileInfo(photo).absoluteFilePath();
+        return absolute;
+    }();
+    import.run(photos);
+    importBar.finish();
+    if (!CheckPhotosPresent(project, notifier))
+        return 1;
+    addSongs(project, options.music);
+
+    // Album type, television system, quality, frame size, picture format.
+    project.settings.Edit_VCDSVCDDVD_leixing = options.type;
+    project.settings.Edit_VCDSVCDDVD_zhishi = options.system;
+    project.settings.Edit_huanmian_zhiliang = options.quality;
+    OutputSizeChoice size;
+    size.PrepareSizeDialog(options.type, SizeListForType(options.type));
+    size.chooseSize(options.size);
+    if (options.type == QLatin1String("XLTP"))
+        size.choosePictureFormat(options.format);
+
+    if (options.plan) {
+        BuildTemplatePlayList(project);
+        std::fputs(PlanReport(project).toUtf8().constData(), stdout);
+        return 0;
+    }
+
+    // Output path, as given.
+    AlbumOutput output;
+    if (options.type == QLatin1String("XLTP")) {
+        if (!PreparePictureSequenceOutput(options.output, size.pictureFormat(), notifier, &output))
+            return 1;
+    } else {
+        output = VideoAlbumOutput(options.output, QString());
+    }
+
+    ProductionJob job(project, notifier, size.frameSize(), output);
+    TerminalProgress bar(QStringLiteral("制作相册"));
+    ProductionJob::Callbacks callbacks;
+    long long firstValue = -1;
+    callbacks.overall = [&](long long value, long long maximum) {
+        // The second half of the overall bar counts the composed frames.
+        if (firstValue < 0)
+            firstValue = value;
+        bar.show(value - firstValue, maximum - firstValue);
+    };
+    callbacks.foreignTemplate = [](const QString &movie) { printErr(QStringLiteral("不是本程序的模板：") + movie); };
+    job.setCallbacks(callbacks);
+    const ProductionOutcome outcome = job.run();
+    bar.finish();
+    for (const QString &line : job.errorLog().lines())
+        printErr(line);
+    switch (outcome) {
+    case ProductionOutcome::Finished:
+        std::fprintf(stderr, "%s\n", (QStringLiteral("相册已完成：") + output.edVideoOut).toLocal8Bit().constData());
+        return 0;
+    case ProductionOutcome::NothingToConvert:
+        printErr(QStringLiteral("Nothing to convert."));
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    MakeOptions options;
+    QString error;
+    if (!ParseMakeOptions(arguments, &options, &error)) {
+        printErr(error);
+        std::fputs("Try 'albumstudio-make --help'.\n", stderr);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(MakeHelpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    return make(options);
+}
