@@ -295,5 +295,41 @@ TEST_F(ImportJobTest, SharedInstanceGetsOnePictureASlot)
     EXPECT_EQ(slotPicture(3, "picture_1").size(), QSize(720, 540));
 }
 
+TEST_F(ImportJobTest, PhotoLostBeforeRenderingTakesItsWholeInstanceOut)
+{
+    TemplateText pair;
+    pair.photoCount = "2";
+    pair.widths = "|720|300|";
+    pair.heights = "|540|300|";
+    pair.orientations = "|heng|heng|";
+    installTemplates({pair, TemplateText{}});
+    const QColor colours[5] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+    QStringList files;
+    for (int i = 0; i < 5; ++i)
+        files << plainPhoto(QStringLiteral("s%1.jpg").arg(i), 400, 300, colours[i]);
+
+    // The second photo disappears once the batch is matched: its partner in
+    // instance 1 goes too, so no instance is left with an empty slot.
+    ImportJob job(project, notifier, preferring("2"));
+    job.setProgress([&](int done, int total) {
+        if (total == 20 && done == 5)
+            QFile::remove(files[1]);
+    });
+    EXPECT_EQ(job.run(files), 3);
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：s1.jpg"});
+    QStringList placement;
+    for (const QStringList &row : project.PhotoTable.rows())
+        placement << row[PhotoCol::Number] + ":" + row[PhotoCol::InstanceFolder] + ":" + row[PhotoCol::SlotPicture];
+    EXPECT_EQ(placement, (QStringList{"1:1:picture_1", "2:1:picture_2", "3:2:picture_1"}));
+    EXPECT_EQ(project.settings.Edit_mobanleijia_sum, "2");
+    EXPECT_EQ(project.PhotoList.rowCount(), 3);
+    // Thumbnails follow the rows that stayed: blue is number 1 now.
+    const QImage first = ReadBmp(thumbnailPath(1));
+    EXPECT_TRUE(closeTo(first.pixel(first.width() / 2, first.height() / 2), Qt::blue, 30));
+    EXPECT_FALSE(QFile::exists(thumbnailPath(4)));
+    EXPECT_FALSE(QFile::exists(project.paths().instanceFolder(3)));
+    EXPECT_TRUE(QFile::exists(InstanceMoviePath(project, 2)));
+}
+
 }  // namespace
 }  // namespace album

@@ -29,7 +29,8 @@ public:
     void setProgress(std::function<void(int done, int total)> progress);
     // Ends the job at the next photo; photos already complete stay in the
     // album, the others of the batch are taken out again. May be called from
-    // the progress callback or from another thread.
+    // the progress callback or from another thread. A stopped job stays
+    // stopped: a later run() adds nothing.
     void stop();
     // Imports `files` in order; returns how many photos were added.
     int run(const QStringList &files);
