@@ -89,9 +89,10 @@ void printBreakdown(const Project &project, const QString &folder)
         last = player.FrameNum(f);
     const double render = clock.nsecsElapsed() / 1e6 / frames;
     const QString file = folder + QStringLiteral("/breakdown.bmp");
+    FrameFileWriter writer;
     clock.restart();
     for (int f = 0; f < frames; ++f)
-        WriteFrameFile(last, file);
+        writer.write(last, file);
     const double write = clock.nsecsElapsed() / 1e6 / frames;
     clock.restart();
     for (int f = 0; f < frames; ++f)

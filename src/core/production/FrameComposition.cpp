@@ -139,10 +139,8 @@ void ProductionJob::LoadNextTemplate()
                 movie = play.cell(row, RunCol::MoviePath);
             } else {
                 // All templates played: the closing movie takes over the last picture.
-                if (!m_movieFrame.isNull()) {
-                    composeInto(m_frame, false);
-                    saveHandOver();
-                }
+                if (!m_movieFrame.isNull())
+                    saveHandOver(composedFrame(false));
                 m_state.closingLoaded = true;
                 m_state.templateRow = -1;
                 movie = m_files.closingMovie;
@@ -165,40 +163,45 @@ void ProductionJob::probePlayer(const char *prefix)
     m_state.playerProbe = QLatin1String(prefix) + QString::number(m_player ? m_player->TotalFrames() : 0);
 }
 
-void ProductionJob::composeInto(QImage &target, bool withOverlays)
+const QImage &ProductionJob::composedFrame(bool withOverlays)
 {
-    if (m_movieFrame.format() == QImage::Format_ARGB32_Premultiplied && m_movieFrame.size() == m_frameSize) {
-        // A premultiplied picture over black is its own colour values: the
-        // movie frame becomes the frame as it is, only its alpha is made opaque.
-        target = m_movieFrame;
-        target.detach();
-        const int count = target.width();
-        for (int y = 0; y < target.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+    const bool overlays = withOverlays && m_overlaysVisible && !m_overlays.empty();
+    const bool movieFits = !m_movieFrame.isNull() && m_movieFrame.size() == m_frameSize
+                           && m_movieFrame.format() == QImage::Format_ARGB32_Premultiplied;
+    // A premultiplied picture over black is its own colour values, so without
+    // overlays the movie frame is the frame.
+    if (movieFits && !overlays)
+        return m_movieFrame;
+    if (movieFits) {
+        m_frame = m_movieFrame.copy();
+        const int count = m_frame.width();
+        for (int y = 0; y < m_frame.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
             for (int x = 0; x < count; ++x)
                 line[x] |= 0xff000000u;
         }
-        target.reinterpretAsFormat(QImage::Format_RGB32);
+        m_frame.reinterpretAsFormat(QImage::Format_RGB32);
     } else {
-        target = QImage(m_frameSize, QImage::Format_RGB32);
-        target.fill(Qt::black);
+        m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+        m_frame.fill(Qt::black);
         if (!m_movieFrame.isNull()) {
-            QPainter painter(&target);
+            QPainter painter(&m_frame);
             painter.drawImage(0, 0, m_movieFrame);
         }
     }
-    if (withOverlays && m_overlaysVisible && !m_overlays.empty()) {
-        QPainter painter(&target);
+    if (overlays) {
+        QPainter painter(&m_frame);
         for (const FrameOverlay *overlay : m_overlays)
             overlay->paint(painter);
     }
+    return m_frame;
 }
 
 // The last picture of a template becomes the first picture of the next one.
-void ProductionJob::saveHandOver()
+void ProductionJob::saveHandOver(const QImage &picture)
 {
     try {
-        WriteBmp(m_frame, m_files.handOverBmp);
+        m_frameWriter.write(picture, m_files.handOverBmp);
         BmpToJpeg(m_files.handOverBmp, m_files.handOverJpeg);
         QFile::remove(m_files.handOverPicture);
         if (!QFile::copy(m_files.handOverJpeg, m_files.handOverPicture))
@@ -220,9 +223,8 @@ void ProductionJob::ComposeFrame()
     ++m_state.albumFrame;
     m_movieFrame = renderMovieFrame(m_state.movieFrame);
 
-    composeInto(m_frame, true);
     try {
-        WriteFrameFile(m_frame, m_files.frameFile);
+        m_frameWriter.write(composedFrame(true), m_files.frameFile);
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());
@@ -238,8 +240,7 @@ void ProductionJob::ComposeFrame()
 
     if (m_state.movieFrame > m_player->TotalFrames() - 2 && !m_state.closingLoaded) {
         HideOverlays();
-        composeInto(m_frame, false);
-        saveHandOver();
+        saveHandOver(composedFrame(false));
         ShowOverlays();
         LoadNextTemplate();
     }

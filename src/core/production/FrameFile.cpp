@@ -1,19 +1,80 @@
 #include "production/FrameFile.h"
 
-#include "photos/image/BmpFile.h"
 #include "photos/image/PictureError.h"
 
 #include <QFile>
 
+#include <cstring>
+
 namespace album {
 
-void WriteFrameFile(const QImage &frame, const QString &path)
+namespace {
+
+constexpr int kHeaderLength = 14 + 40;
+constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots per inch
+
+void putU32(char *at, std::uint32_t v)
 {
-    const QByteArray bytes = EncodeBmp(frame);
+    for (int i = 0; i < 4; ++i)
+        at[i] = char((v >> (8 * i)) & 0xff);
+}
+
+void putU16(char *at, std::uint16_t v)
+{
+    at[0] = char(v & 0xff);
+    at[1] = char(v >> 8);
+}
+
+}  // namespace
+
+void FrameFileWriter::write(const QImage &frame, const QString &path)
+{
+    if (frame.isNull())
+        throw PictureError(path, QStringLiteral("no picture to write"));
+    const QImage::Format format = frame.format();
+    const QImage source = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                                  || format == QImage::Format_ARGB32_Premultiplied
+                              ? frame
+                              : frame.convertToFormat(QImage::Format_RGB32);
+    const int w = source.width();
+    const int h = source.height();
+    const qint64 stride = (qint64(w) * 3 + 3) & ~qint64(3);
+    const qint64 total = kHeaderLength + stride * h;
+    if (total > 0x7fffffff)
+        throw PictureError(path, QStringLiteral("picture too large for a BMP file"));
+    m_bytes.resize(qsizetype(total));
+    char *out = m_bytes.data();
+    std::memset(out, 0, kHeaderLength);
+    out[0] = 'B';
+    out[1] = 'M';
+    putU32(out + 2, std::uint32_t(total));
+    putU32(out + 10, kHeaderLength);
+    putU32(out + 14, 40);
+    putU32(out + 18, std::uint32_t(w));
+    putU32(out + 22, std::uint32_t(h));  // positive: bottom-up rows
+    putU16(out + 26, 1);
+    putU16(out + 28, 24);
+    putU32(out + 34, std::uint32_t(stride * h));
+    putU32(out + 38, kPixelsPerMetre);
+    putU32(out + 42, kPixelsPerMetre);
+
+    char *row = out + kHeaderLength;
+    for (int y = h - 1; y >= 0; --y, row += stride) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uchar *px = reinterpret_cast<uchar *>(row);
+        for (int x = 0; x < w; ++x, px += 3) {
+            const QRgb c = in[x];
+            px[0] = uchar(c);        // blue
+            px[1] = uchar(c >> 8);   // green
+            px[2] = uchar(c >> 16);  // red
+        }
+        std::memset(px, 0, size_t(row + stride - reinterpret_cast<char *>(px)));
+    }
+
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw PictureError(path, QStringLiteral("cannot create the file (%1)").arg(file.errorString()));
-    if (file.write(bytes) != bytes.size())
+    if (file.write(m_bytes) != m_bytes.size())
         throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(file.errorString()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "production/AlbumOutput.h"
 #include "production/EncodingJob.h"
+#include "production/FrameFile.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionLogs.h"
 #include "production/ProductionState.h"
@@ -100,8 +101,10 @@ private:
     bool loadMovie(const QString &path);
     bool waitForPictures();
     void probePlayer(const char *prefix);
-    void composeInto(QImage &target, bool withOverlays);
-    void saveHandOver();
+    // The frame as it shows now: the movie frame, with the overlays when
+    // `withOverlays` and any are visible.
+    const QImage &composedFrame(bool withOverlays);
+    void saveHandOver(const QImage &picture);
     void pump();
     void advanceOverall();
     QImage renderMovieFrame(int frame);
@@ -128,7 +131,8 @@ private:
     NumberedLog m_errorLog;
     EncoderLog m_encoderLog;
     QImage m_movieFrame;  // Image_load: the captured movie frame
-    QImage m_frame;       // the composed frame
+    QImage m_frame;       // the movie frame with the overlays painted over it
+    FrameFileWriter m_frameWriter;
     // The next movie frame, rendered on a worker thread while the encoder
     // works on the current one. The player is touched by one thread at a
     // time: every other use of it waits for this render first.

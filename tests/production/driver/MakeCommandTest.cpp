@@ -113,6 +113,11 @@ TEST_F(MakeCommandTest, PlanListsPhotosAndTemplatesRepeatablyWithASeed)
     EXPECT_TRUE(playLines[1].startsWith(QStringLiteral("1\t1\t")));
     EXPECT_TRUE(playLines[1].endsWith(QStringLiteral("\tsmxcwjj/tp_wjj/tp_wjj/tp_wjj_1/w_j_1.rar"))) << playLines[1].toStdString();
     EXPECT_TRUE(playLines[1].contains(QStringLiteral("\tsmxcwjj/wj_0_or_2/wjj_01/"))) << playLines[1].toStdString();
+
+    // The Lite edition's working folders carry their prefix.
+    const MakeRun lite = make(QStringList{"--plan", "--edition", "lite", "--seed", "11"} + files);
+    ASSERT_EQ(lite.code, 0) << lite.err.toStdString();
+    EXPECT_TRUE(lite.out.contains(QStringLiteral("\tsmxcwjj/2_tp_wjj/tp_wjj/tp_wjj_1/w_j_1.rar\n"))) << lite.out.toStdString();
 }
 
 TEST_F(MakeCommandTest, MakesADvdAlbumFromPhotosAndASong)

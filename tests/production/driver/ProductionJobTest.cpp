@@ -65,6 +65,8 @@ const DiscCase kDiscCases[] = {
     {"DvdPal", "DVD", "PAL", "mpeg2video", 720, 576, "25/1", 16.0 / 9},
     {"DvdNtsc", "DVD", "NTSC", "mpeg2video", 720, 480, "30000/1001", 16.0 / 9},
     {"SvcdPal", "SVCD", "PAL", "mpeg2video", 480, 576, "25/1", 16.0 / 9},
+    {"SvcdNtsc", "SVCD", "NTSC", "mpeg2video", 480, 480, "30000/1001", 16.0 / 9},
+    {"VcdPal", "VCD", "PAL", "mpeg1video", 352, 288, "25/1", 4.0 / 3},
     {"VcdNtsc", "VCD", "NTSC", "mpeg1video", 352, 240, "30000/1001", 4.0 / 3},
 };
 
@@ -182,20 +184,20 @@ TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays
     album.project.settings.Edit_VCDSVCDDVD_leixing = QStringLiteral("XLTP");
     AlbumOutput output;
     const QString folder = album.out("pictures");
-    ASSERT_TRUE(PreparePictureSequenceOutput(folder, QStringLiteral("BMP"), album.notifier, &output));
+    ASSERT_TRUE(PreparePictureSequenceOutput(folder, QStringLiteral("JPG"), album.notifier, &output));
     MarkOverlay overlay;
     const Produced p = produce(album, output, kSmall, [&](ProductionJob &job) { job.setOverlays({&overlay}); });
     ASSERT_EQ(p.outcome, ProductionOutcome::Finished);
 
     const QStringList pictures = QDir(folder).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), album.albumFrames());
-    EXPECT_EQ(pictures.first(), QStringLiteral("01.BMP"));
+    EXPECT_EQ(pictures.first(), QStringLiteral("01.JPG"));
     // The first picture is the black opening; every later one carries the mark.
     const QImage first(folder + "/" + pictures.first());
     const QImage later(folder + "/" + pictures[40]);
     ASSERT_EQ(later.size(), kSmall);
-    EXPECT_EQ(qGray(first.pixel(4, 4)), 0);
-    EXPECT_EQ(qGray(first.pixel(160, 88)), 0);
+    EXPECT_LE(qGray(first.pixel(4, 4)), 4);
+    EXPECT_LE(qGray(first.pixel(160, 88)), 4);
     EXPECT_GT(qGray(later.pixel(4, 4)), 240);
 
     EXPECT_EQ(overlay.started, kSmall);
@@ -275,6 +277,34 @@ TEST(ProductionJobTest, TemplateThatNeverReportsIsLoggedAndSkipped)
                                       "4B-创建FLASH控件完成！"}));
     EXPECT_TRUE(p.encoderLog.contains(QStringLiteral("Total frames:  %1").arg(album.albumFrames())));
     EXPECT_TRUE(p.encoderLog.contains(QStringLiteral("Starting conversion...")));
+}
+
+TEST(ProductionJobTest, MovieWithoutTheMarkerEndsProductionBeforeAnythingIsWritten)
+{
+    ProductionAlbum album;
+    album.addInstances(1);
+    const QString movie = album.project.paths().instanceFolder(1) + "w_j_1.rar";
+    QFile file(movie);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("velquor-album-template-1"));
+    text.replace("velquor-album-template-1", "another-maker-template");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
+    QStringList reported;
+    const Produced p = produce(album, output, kSmall, [&](ProductionJob &job) {
+        ProductionJob::Callbacks callbacks;
+        callbacks.foreignTemplate = [&](const QString &path) { reported << path; };
+        job.setCallbacks(callbacks);
+    });
+    EXPECT_EQ(p.outcome, ProductionOutcome::ForeignTemplate);
+    EXPECT_EQ(reported, QStringList{movie});
+    EXPECT_FALSE(QFile::exists(output.edVideoOut));
+    EXPECT_FALSE(QFile::exists(ProductionFiles(album.project).frameFile));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "production/FrameFile.h"
+
+#include "TestSupport.h"
+#include "photos/image/BmpFile.h"
+#include "photos/image/PictureError.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace album {
+namespace {
+
+// Frames of every width class (row padding 0..3 bytes) and format are read
+// back by the BMP reader as they show over black.
+TEST(FrameFileTest, WritesWhatThePictureShowsOverBlack)
+{
+    test::ProgramFolderFixture dir;
+    const QString path = dir.at(QStringLiteral("tp_load_1.bmp"));
+    FrameFileWriter writer;
+    const QImage::Format formats[] = {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32,
+                                      QImage::Format_RGB888};
+    for (int width : {4, 5, 6, 7}) {
+        for (QImage::Format format : formats) {
+            SCOPED_TRACE(testing::Message() << width << " format " << int(format));
+            QImage frame(width, 3, QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            frame.setPixel(0, 0, qRgba(10, 20, 30, 255));
+            frame.setPixel(width - 1, 2, qRgba(100, 50, 25, 128));  // half covered, premultiplied
+            frame.setPixel(1, 1, qRgba(1, 2, 3, 255));
+            writer.write(frame.convertToFormat(format), path);
+            const QImage back = ReadBmp(path);
+            ASSERT_EQ(back.size(), frame.size());
+            EXPECT_EQ(back.pixel(0, 0), qRgb(10, 20, 30));
+            EXPECT_EQ(back.pixel(1, 1), qRgb(1, 2, 3));
+            EXPECT_EQ(back.pixel(1, 0), qRgb(0, 0, 0));
+            if (format == QImage::Format_ARGB32_Premultiplied)
+                EXPECT_EQ(back.pixel(width - 1, 2), qRgb(100, 50, 25));
+            EXPECT_EQ(QFileInfo(path).size(), 54 + 3 * ((width * 3 + 3) / 4 * 4));
+        }
+    }
+}
+
+TEST(FrameFileTest, UnwritablePathAndEmptyPictureNameTheFile)
+{
+    test::ProgramFolderFixture dir;
+    FrameFileWriter writer;
+    const QString missing = dir.at(QStringLiteral("no/folder/tp_load_1.bmp"));
+    QImage frame(8, 8, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    try {
+        writer.write(frame, missing);
+        FAIL() << "no error";
+    } catch (const PictureError &e) {
+        EXPECT_EQ(e.path(), missing);
+    }
+    EXPECT_THROW(writer.write(QImage(), dir.at(QStringLiteral("a.bmp"))), PictureError);
+}
+
+}  // namespace
+}  // namespace album
