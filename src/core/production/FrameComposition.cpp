@@ -90,27 +90,54 @@ bool ProductionJob::loadMovie(const QString &path)
 
 void ProductionJob::settleRender()
 {
-    if (m_pendingRender.valid())
-        m_pendingRender.wait();
-    m_pendingRender = {};
-    m_pendingFrame = -1;
+    for (PendingRender &pending : m_pending) {
+        if (pending.picture.valid())
+            pending.picture.wait();
+        pending = PendingRender{};
+    }
+}
+
+// A second player of the movie just loaded, so two frames render at once.
+// Without it (its load failed or its pictures are not all readable) the
+// player renders alone.
+void ProductionJob::loadHelperPlayer(const QString &movie)
+{
+    m_helperPlayer.reset();
+    if (!m_player || !m_player->isLoaded())
+        return;
+    auto helper = std::make_unique<TemplatePlayer>(m_frameSize);
+    if (!helper->Movie(movie))
+        return;
+    helper->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
+    helper->poll();
+    if (helper->picturesReady() && helper->TotalFrames() == m_player->TotalFrames())
+        m_helperPlayer = std::move(helper);
 }
 
 void ProductionJob::prefetchMovieFrame(int frame)
 {
-    settleRender();
-    if (!m_player || !m_player->isLoaded() || frame >= m_player->TotalFrames())
+    if (!m_player || !m_player->isLoaded())
         return;
-    TemplatePlayer *player = m_player.get();
-    m_pendingFrame = frame;
-    m_pendingRender = std::async(std::launch::async, [player, frame] { return player->FrameNum(frame); });
+    const int total = m_player->TotalFrames();
+    const int ahead = m_helperPlayer ? 2 : 1;
+    for (int f = frame; f < frame + ahead && f < total; ++f) {
+        PendingRender &pending = m_pending[m_helperPlayer ? f % 2 : 0];
+        if (pending.frame == f)
+            continue;
+        if (pending.picture.valid())
+            pending.picture.wait();
+        TemplatePlayer *player = m_helperPlayer && f % 2 == 1 ? m_helperPlayer.get() : m_player.get();
+        pending.frame = f;
+        pending.picture = std::async(std::launch::async, [player, f] { return player->FrameNum(f); });
+    }
 }
 
 QImage ProductionJob::renderMovieFrame(int frame)
 {
-    if (m_pendingRender.valid() && m_pendingFrame == frame) {
-        QImage picture = m_pendingRender.get();
-        m_pendingFrame = -1;
+    PendingRender &pending = m_pending[m_helperPlayer ? frame % 2 : 0];
+    if (pending.picture.valid() && pending.frame == frame) {
+        QImage picture = pending.picture.get();
+        pending = PendingRender{};
         return picture;
     }
     settleRender();
@@ -122,6 +149,7 @@ void ProductionJob::LoadNextTemplate()
     settleRender();
     // A fresh player for every movie; it starts with nothing loaded, so the
     // earlier movies leave nothing behind.
+    m_helperPlayer.reset();
     m_player.reset();
     m_loadLog.add(QStringLiteral("B-卸载创建的FLASH完成！"));
     createPlayer();
@@ -150,6 +178,7 @@ void ProductionJob::LoadNextTemplate()
         }
         if (loadMovie(movie) || m_state.closingLoaded) {
             m_playedMovies.append(movie);
+            loadHelperPlayer(movie);
             break;
         }
         // Skipped: the next template (or the closing one) follows.

@@ -157,6 +157,7 @@ void ProductionJob::FinishProduction()
     m_files.removeWorkFiles();
     for (FrameOverlay *overlay : m_overlays)
         overlay->finish();
+    m_helperPlayer.reset();
     m_player.reset();
 }
 

@@ -133,11 +133,17 @@ private:
     QImage m_movieFrame;  // Image_load: the captured movie frame
     QImage m_frame;       // the movie frame with the overlays painted over it
     FrameFileWriter m_frameWriter;
-    // The next movie frame, rendered on a worker thread while the encoder
-    // works on the current one. The player is touched by one thread at a
-    // time: every other use of it waits for this render first.
-    std::future<QImage> m_pendingRender;
-    int m_pendingFrame = -1;
+    // The next two movie frames are rendered on worker threads while the
+    // encoder works on the current one: even frames by the player, odd frames
+    // by a second player of the same movie. Each player is touched by one
+    // thread at a time: every other use of it waits for its render first.
+    struct PendingRender {
+        std::future<QImage> picture;
+        int frame = -1;
+    };
+    std::unique_ptr<TemplatePlayer> m_helperPlayer;
+    PendingRender m_pending[2];
+    void loadHelperPlayer(const QString &movie);
     long long m_overallValue = 0;
     long long m_overallMaximum = 0;
     int m_stepValue = 0;

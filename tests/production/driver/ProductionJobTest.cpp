@@ -9,6 +9,7 @@
 #include "production/AlbumOutput.h"
 #include "production/FrameOverlay.h"
 #include "production/ProductionJob.h"
+#include "production/player/TemplatePlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,31 @@ public:
     bool finished = false;
 };
 
+// Mean difference of two pictures' colour values (0..255).
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+QImage overBlack(const QImage &movieFrame)
+{
+    QImage flat(movieFrame.size(), QImage::Format_RGB32);
+    flat.fill(Qt::black);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, movieFrame);
+    return flat;
+}
+
 TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays)
 {
     ProductionAlbum album;
@@ -199,6 +225,23 @@ TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays
     EXPECT_LE(qGray(first.pixel(4, 4)), 4);
     EXPECT_LE(qGray(first.pixel(160, 88)), 4);
     EXPECT_GT(qGray(later.pixel(4, 4)), 240);
+
+    // Album picture k shows movie frame k - 1 of the first template, whichever
+    // thread rendered it; the picture it takes over is the black opening.
+    QImage black(kSmall, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString handOver = ProductionFiles(album.project).handOverPicture;
+    ASSERT_TRUE(black.save(handOver, "JPEG"));
+    TemplatePlayer player(kSmall);
+    ASSERT_TRUE(player.Movie(album.project.paths().instanceFolder(1) + "w_j_1.rar"));
+    for (int k = 20; k < 26; ++k) {
+        // The encoder numbers the pictures from 01 on.
+        const QImage picture(folder + QStringLiteral("/%1.JPG").arg(k + 1, 2, 10, QLatin1Char('0')));
+        ASSERT_FALSE(picture.isNull()) << k;
+        const double same = meanDifference(picture, overBlack(player.FrameNum(k - 1)));
+        EXPECT_LT(same, 3.0) << k;
+        EXPECT_LT(same, meanDifference(picture, overBlack(player.FrameNum(k + 1)))) << k;
+    }
 
     EXPECT_EQ(overlay.started, kSmall);
     EXPECT_TRUE(overlay.finished);
