@@ -16,6 +16,18 @@ using album::test::ProgramFolderFixture;
 
 namespace {
 
+// Answers source requests from a list, as the encoding job does.
+MclEncoder::SourceFunc answerFrom(const MclList &list)
+{
+    return [&list](MclSource &source, int index) {
+        QString path;
+        if (list.MclListGetName(index, &path))
+            source.MclSourceSetFile(path);
+        else
+            source.MclSourceFinished();
+    };
+}
+
 // A small album: `pictures` frames composed into one frame file, each frame a
 // different colour, and optional songs.
 struct AlbumRun {
@@ -44,20 +56,8 @@ struct AlbumRun {
         for (const QString &song : songs)
             soundList.MclListAdd(song, MclList::kSound);
         renderFrame(0);
-        encoder.MclAssignVideoSource([&](MclSource &source, int index) {
-            QString path;
-            if (pictureList.MclListGetName(index, &path))
-                source.MclSourceSetFile(path);
-            else
-                source.MclSourceFinished();
-        });
-        encoder.MclAssignAudioSource([&](MclSource &source, int index) {
-            QString path;
-            if (soundList.MclListGetName(index, &path))
-                source.MclSourceSetFile(path);
-            else
-                source.MclSourceFinished();
-        });
+        encoder.MclAssignVideoSource(answerFrom(pictureList));
+        encoder.MclAssignAudioSource(answerFrom(soundList));
         encoder.MclAssignVideoFunc([&](long long picture) {
             ++steps;
             if (abortAfter >= 0 && picture + 1 >= abortAfter)
