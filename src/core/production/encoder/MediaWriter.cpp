@@ -14,6 +14,22 @@ namespace album {
 
 using namespace ffmpeg;
 
+namespace {
+
+// What the encoder tells the muxer about its stream (for MPEG the video
+// buffer size the program stream header announces).
+void copyCodedSideData(const AVCodecContext *codec, AVStream *stream)
+{
+    for (int i = 0; i < codec->nb_coded_side_data; ++i) {
+        const AVPacketSideData &data = codec->coded_side_data[i];
+        uint8_t *copy = av_stream_new_side_data(stream, data.type, data.size);
+        if (copy)
+            std::memcpy(copy, data.data, data.size);
+    }
+}
+
+}  // namespace
+
 MediaWriter::~MediaWriter()
 {
     // A writer dropped without finish() still closes its file properly.
@@ -124,6 +140,7 @@ bool MediaWriter::openVideo(QString *error)
     m_videoStream->avg_frame_rate = m_profile.frameRate;
     m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
     avcodec_parameters_from_context(m_videoStream->codecpar, c);
+    copyCodedSideData(c, m_videoStream);
 
     m_videoFrame.reset(av_frame_alloc());
     m_videoFrame->format = c->pix_fmt;
@@ -158,6 +175,7 @@ bool MediaWriter::openAudio(const QStringList &songs, SoundFeed::ErrorReport son
         return fail(error, QStringLiteral("无法创建音频流"), AVERROR(ENOMEM));
     m_audio->time_base = c->time_base;
     avcodec_parameters_from_context(m_audio->codecpar, c);
+    copyCodedSideData(c, m_audio);
 
     m_audioFrame.reset(av_frame_alloc());
     m_audioFrame->format = c->sample_fmt;
