@@ -34,8 +34,9 @@ TEST(FrameFileTest, WritesWhatThePictureShowsOverBlack)
             EXPECT_EQ(back.pixel(0, 0), qRgb(10, 20, 30));
             EXPECT_EQ(back.pixel(1, 1), qRgb(1, 2, 3));
             EXPECT_EQ(back.pixel(1, 0), qRgb(0, 0, 0));
-            if (format == QImage::Format_ARGB32_Premultiplied)
+            if (format == QImage::Format_ARGB32_Premultiplied) {
                 EXPECT_EQ(back.pixel(width - 1, 2), qRgb(100, 50, 25));
+            }
             EXPECT_EQ(QFileInfo(path).size(), 54 + 3 * ((width * 3 + 3) / 4 * 4));
         }
     }
