@@ -129,6 +129,11 @@ bool MediaWriter::openVideo(QString *error)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (m_profile.scanOffset)
         av_opt_set_int(c->priv_data, "scan_offset", 1, 0);
+    if (m_profile.videoCodec == AV_CODEC_ID_MPEG1VIDEO || m_profile.videoCodec == AV_CODEC_ID_MPEG2VIDEO) {
+        // Disc players and authoring tools want the regular group of pictures
+        // the format promises: no extra intra pictures at scene changes.
+        av_opt_set_int(c, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
+    }
 
     int err = avcodec_open2(c, codec, nullptr);
     if (err < 0)
