@@ -48,13 +48,16 @@ def background(m, pal):
     m.shapes("background", [
         group([rect(WIDTH, HEIGHT), gradient([(0, top), (1, bottom)], (0, -540), (0, 540))]),
     ], transform(position=(960, 540)))
+    # The glow and the darker rim are built from soft solid shapes rather than
+    # radial gradients: they look the same at album size and render several
+    # times faster, which matters since every album frame draws them.
     m.shapes("glow", [
-        group([ellipse(1700, 1200), gradient([(0, glow), (1, glow)], (0, 0), (850, 0), radial=True,
-                                            alphas=[(0, 0.75), (1, 0)])]),
+        group([ellipse(w, h), fill(glow, opacity)])
+        for w, h, opacity in ((1700, 1200, 14), (1380, 960, 16), (1060, 730, 18), (760, 520, 18))
     ], transform(position=(960, 500)))
     m.shapes("rim", [
-        group([rect(WIDTH, HEIGHT), gradient([(0, (0, 0, 0)), (1, (0, 0, 0))], (0, 0), (1150, 0), radial=True,
-                                            alphas=[(0, 0), (0.7, 0), (1, 0.22)])]),
+        group([rect(WIDTH + width, HEIGHT + width, radius), stroke((0, 0, 0), width, opacity)])
+        for width, radius, opacity in ((300, 160, 5), (200, 110, 6), (110, 60, 7))
     ], transform(position=(960, 540)))
     m.shapes("inset line", [
         group([rect(WIDTH - 70, HEIGHT - 70, 18), stroke(hex_rgb(pal["frame"]), 2.5, 70)]),
