@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <stdexcept>
 
@@ -46,5 +47,18 @@ QStringList listTree(const QString &root)
 QString builtProgramFolder() { return QStringLiteral(ALBUM_PROGRAM_DIR) + QLatin1Char('/'); }
 
 QString sourceFolder() { return QStringLiteral(ALBUM_SOURCE_DIR) + QLatin1Char('/'); }
+
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(builtProgramFolder() + name, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
 
 }  // namespace album::test

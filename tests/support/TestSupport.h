@@ -27,6 +27,15 @@ QString builtProgramFolder();
 // The source tree's root.
 QString sourceFolder();
 
+// What a program of the program folder did when run to its end.
+struct ProgramRun {
+    int exitCode = -1;  // -1: did not start, crashed or timed out
+    QString out;
+    QString err;
+};
+// Runs `name` from the built program folder with `arguments`.
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, int timeoutMs = 300000);
+
 }  // namespace album::test
 
 #include <ostream>

@@ -13,23 +13,11 @@
 namespace album::test {
 namespace {
 
-struct MakeRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using MakeRun = ProgramRun;
 
 MakeRun make(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(builtProgramFolder() + QStringLiteral("albumstudio-make"), arguments);
-    MakeRun run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return runBuiltProgram(QStringLiteral("albumstudio-make"), arguments);
 }
 
 class MakeCommandTest : public ::testing::Test {
@@ -53,7 +41,7 @@ protected:
 TEST_F(MakeCommandTest, HelpExplainsEveryOption)
 {
     const MakeRun run = make({QStringLiteral("--help")});
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.exitCode, 0);
     for (const char *word : {"-o OUTPUT PHOTO", "--type", "DVD", "SVCD", "VCD", "AVI", "XLTP", "--system", "NTSC",
                              "--quality", "yiban_huazhi", "--size", "1920x1080", "--format", "PCX", "--edition",
                              "--music", "--seed", "--plan", "temporary program folder"})
@@ -82,7 +70,7 @@ TEST_F(MakeCommandTest, WrongCommandLinesAreRefused)
     };
     for (const auto &c : cases) {
         const MakeRun run = make(c.arguments);
-        EXPECT_EQ(run.code, 2) << c.message;
+        EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
@@ -93,7 +81,7 @@ TEST_F(MakeCommandTest, PlanListsPhotosAndTemplatesRepeatablyWithASeed)
     const QStringList files = photos(4);
     const QStringList arguments = QStringList{"--plan", "--seed", "11"} + files;
     const MakeRun first = make(arguments);
-    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_EQ(make(arguments).out, first.out);
 
     const QStringList blocks = first.out.split(QStringLiteral("\n\n"));
@@ -116,7 +104,7 @@ TEST_F(MakeCommandTest, PlanListsPhotosAndTemplatesRepeatablyWithASeed)
 
     // The Lite edition's working folders carry their prefix.
     const MakeRun lite = make(QStringList{"--plan", "--edition", "lite", "--seed", "11"} + files);
-    ASSERT_EQ(lite.code, 0) << lite.err.toStdString();
+    ASSERT_EQ(lite.exitCode, 0) << lite.err.toStdString();
     EXPECT_TRUE(lite.out.contains(QStringLiteral("\tsmxcwjj/2_tp_wjj/tp_wjj/tp_wjj_1/w_j_1.rar\n"))) << lite.out.toStdString();
 }
 
@@ -126,7 +114,7 @@ TEST_F(MakeCommandTest, MakesADvdAlbumFromPhotosAndASong)
     writeSong(song, 30);
     const QString out = dir.at(QStringLiteral("album.mpg"));
     const MakeRun run = make(QStringList{"--size", "320x176", "--seed", "3", "--music", song, "-o", out} + photos(1));
-    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("相册已完成：") + out)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("100%")));
     const ProbedMedia media = probeMedia(out);
@@ -146,17 +134,17 @@ TEST_F(MakeCommandTest, FailuresAreReportedWithoutClaimingSuccess)
     const QString taken = dir.at(QStringLiteral("taken"));
     QDir().mkpath(taken);
     const MakeRun sequence = make(QStringList{"--type", "XLTP", "--size", "320x176", "-o", taken} + one);
-    EXPECT_EQ(sequence.code, 1);
+    EXPECT_EQ(sequence.exitCode, 1);
     EXPECT_TRUE(sequence.err.contains(QStringLiteral("输入的文件名存在, 请更换保存的文件名！"))) << sequence.err.toStdString();
     EXPECT_TRUE(QDir(taken).isEmpty());
 
     const MakeRun unwritable = make(QStringList{"--size", "320x176", "-o", dir.at("no/such/album.mpg")} + one);
-    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("相册制作失败："))) << unwritable.err.toStdString();
     EXPECT_FALSE(unwritable.err.contains(QStringLiteral("相册已完成")));
 
     const MakeRun noPhotos = make({"-o", dir.at("x.mpg"), dir.at("missing.jpg")});
-    EXPECT_EQ(noPhotos.code, 1);
+    EXPECT_EQ(noPhotos.exitCode, 1);
     EXPECT_TRUE(noPhotos.err.contains(QStringLiteral("没有添加相片文件！"))) << noPhotos.err.toStdString();
 }
 

@@ -13,23 +13,11 @@
 namespace album::test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using ToolRun = ProgramRun;
 
 ToolRun runTool(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(builtProgramFolder() + QStringLiteral("albumstudio-template"), arguments);
-    ToolRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runBuiltProgram(QStringLiteral("albumstudio-template"), arguments, 120000);
 }
 
 QString shippedPackage(const QString &kind, const QString &name)
