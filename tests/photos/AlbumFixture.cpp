@@ -48,6 +48,21 @@ QString AlbumFixture::writePhoto(const QString &name, const QImage &picture, int
     return path;
 }
 
+QStringList AlbumFixture::installPairTemplateWithFivePhotos()
+{
+    TemplateText pair;
+    pair.photoCount = "2";
+    pair.widths = "|720|300|";
+    pair.heights = "|540|300|";
+    pair.orientations = "|heng|heng|";
+    installTemplates({pair, TemplateText{}});
+    const QColor colours[5] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
+    QStringList files;
+    for (int i = 0; i < 5; ++i)
+        files << plainPhoto(QStringLiteral("s%1.jpg").arg(i), 400, 300, colours[i]);
+    return files;
+}
+
 QString AlbumFixture::plainPhoto(const QString &name, int w, int h, QColor colour)
 {
     QImage picture(w, h, QImage::Format_RGB888);

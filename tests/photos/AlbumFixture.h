@@ -29,6 +29,11 @@ protected:
     void installSingleTemplates(const QString &landscapeSlot = QStringLiteral("720x540"),
                                 const QString &portraitSlot = QStringLiteral("540x720"));
 
+    // A two-photo landscape template (slots 720 × 540 and 300 × 300) beside a
+    // single-photo one, and five landscape photos s0.jpg .. s4.jpg in five
+    // colours, returned in order.
+    QStringList installPairTemplateWithFivePhotos();
+
     // Writes a JPEG photo of `picture` (with an Exif orientation when not 1).
     QString writePhoto(const QString &name, const QImage &picture, int orientation = 1);
     // A w × h photo in one colour.

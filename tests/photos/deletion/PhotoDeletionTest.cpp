@@ -30,17 +30,7 @@ protected:
     // instance 1, rows 3+4 instance 2, row 5 has instance 3 to itself.
     void importShared()
     {
-        TemplateText pair;
-        pair.photoCount = "2";
-        pair.widths = "|720|300|";
-        pair.heights = "|540|300|";
-        pair.orientations = "|heng|heng|";
-        installTemplates({pair, TemplateText{}});
-        const QColor colours[5] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
-        QStringList files;
-        for (int i = 0; i < 5; ++i)
-            files << plainPhoto(QStringLiteral("s%1.jpg").arg(i), 400, 300, colours[i]);
-        ASSERT_EQ(import(files, "2"), 5);
+        ASSERT_EQ(import(installPairTemplateWithFivePhotos(), "2"), 5);
     }
 
     QColor thumbnailColour(int n) const

@@ -297,16 +297,7 @@ TEST_F(ImportJobTest, SharedInstanceGetsOnePictureASlot)
 
 TEST_F(ImportJobTest, PhotoLostBeforeRenderingTakesItsWholeInstanceOut)
 {
-    TemplateText pair;
-    pair.photoCount = "2";
-    pair.widths = "|720|300|";
-    pair.heights = "|540|300|";
-    pair.orientations = "|heng|heng|";
-    installTemplates({pair, TemplateText{}});
-    const QColor colours[5] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
-    QStringList files;
-    for (int i = 0; i < 5; ++i)
-        files << plainPhoto(QStringLiteral("s%1.jpg").arg(i), 400, 300, colours[i]);
+    const QStringList files = installPairTemplateWithFivePhotos();
 
     // The second photo disappears once the batch is matched: its partner in
     // instance 1 goes too, so no instance is left with an empty slot.
