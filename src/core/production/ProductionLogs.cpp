@@ -2,21 +2,23 @@
 
 namespace album {
 
-void NumberedLog::add(const QString &text)
+void LogLines::append(const QString &line)
 {
-    const QString line = QString::number(m_lines.size() + 1) + text;
     m_lines.append(line);
     if (m_listener)
         m_listener(line);
+}
+
+void NumberedLog::add(const QString &text)
+{
+    append(QString::number(m_lines.size() + 1) + text);
 }
 
 void EncoderLog::add(const QString &line)
 {
     if (m_lines.size() > kMaxLines - 1)
         m_lines.removeFirst();
-    m_lines.append(line);
-    if (m_listener)
-        m_listener(line);
+    append(line);
 }
 
 }  // namespace album
