@@ -262,9 +262,9 @@ void ProductionJob::ComposeFrame()
             m_encoding->AbortConversion();
     }
 
-    const FrameTick tick{m_state.albumFrame, m_frameSize};
-    m_state.albumClock = FramesToClock(m_state.albumFrame);
-    for (FrameOverlay *overlay : m_overlays)
+    m_clocks.albumClock = FramesToClock(m_state.albumFrame);
+    const FrameTick tick{m_state.albumFrame, m_frameSize, &m_clocks};
+    for (FrameOverlay *overlay : m_overlaySteps)
         overlay->advance(tick);
 
     if (m_state.movieFrame > m_player->TotalFrames() - 2 && !m_state.closingLoaded) {

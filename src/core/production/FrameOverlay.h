@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -8,10 +9,31 @@ namespace album {
 
 class Project;
 
+// The clock texts production keeps for its overlays while it runs.
+struct OverlayClocks {
+    // Edit_shijian: the album clock, "MM:SS" of the frames composed so far.
+    QString albumClock = QStringLiteral("00:00");
+    // Edit_shijian_lrc_0: the lyrics clock as text. The lyrics overlay writes
+    // it while its clock runs; the captions start by it. It keeps its last
+    // value while the lyrics clock stands, and is "00:00" at the start of
+    // every production.
+    QString lyricsClock = QStringLiteral("00:00");
+};
+
 // Where the album stands when the overlays advance after a composed frame.
 struct FrameTick {
     long long albumFrame = 0;  // Edit_Num: frames composed since production start
     QSize frameSize;           // W x H of the frame area
+    OverlayClocks *clocks = nullptr;  // shared by every overlay of the production
+};
+
+// The steps of frame composition that advance overlays, in the order they run
+// after each frame.
+enum class OverlayStep {
+    Karaoke = 5,
+    Lyrics = 6,
+    Captions = 7,
+    PictureEffects = 8,
 };
 
 // Something production draws over the template movie: the lyrics line, the
@@ -19,11 +41,15 @@ struct FrameTick {
 // every composed frame, paint() while writing the frame (what the previous
 // frame left) and then advance() (the changes show from the next frame on);
 // around every template change it hides the overlays and shows them again.
-// An overlay with nothing to show draws nothing.
+// Overlays paint back to front in the order production was given them and
+// advance in the order of their step(). An overlay with nothing to show draws
+// nothing.
 class FrameOverlay {
 public:
     virtual ~FrameOverlay() = default;
 
+    // Which step of frame composition advances this overlay.
+    virtual OverlayStep step() const = 0;
     // The start step: read the songs, lyrics or captions of the project.
     virtual void start(const Project &project, QSize frameSize) = 0;
     // HideOverlays / ShowOverlays.

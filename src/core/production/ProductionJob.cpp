@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace album {
 
 ProductionJob::ProductionJob(Project &project, Notifier &notifier, QSize frameSize, AlbumOutput output)
@@ -35,6 +37,14 @@ void ProductionJob::advanceOverall()
         m_callbacks.overall(m_overallValue, m_overallMaximum);
 }
 
+void ProductionJob::setOverlays(std::vector<FrameOverlay *> overlays)
+{
+    m_overlays = std::move(overlays);
+    m_overlaySteps = m_overlays;
+    std::stable_sort(m_overlaySteps.begin(), m_overlaySteps.end(),
+                     [](const FrameOverlay *a, const FrameOverlay *b) { return a->step() < b->step(); });
+}
+
 void ProductionJob::stop()
 {
     m_stopRequested = true;
@@ -49,6 +59,7 @@ void ProductionJob::StartStep()
     m_errorLog.clear();
     m_playedMovies.clear();
     m_state = ProductionState{};
+    m_clocks = OverlayClocks{};
     m_frame = QImage(m_frameSize, QImage::Format_RGB32);
     m_frame.fill(Qt::black);
     m_movieFrame = QImage();

@@ -3,6 +3,7 @@
 #include "production/AlbumOutput.h"
 #include "production/EncodingJob.h"
 #include "production/FrameFile.h"
+#include "production/FrameOverlay.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionLogs.h"
 #include "production/ProductionState.h"
@@ -18,7 +19,6 @@
 
 namespace album {
 
-class FrameOverlay;
 class Notifier;
 class Project;
 class TemplatePlayer;
@@ -61,8 +61,9 @@ public:
 
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
     // The lyrics, karaoke, caption and picture-effect overlays, back to front.
-    // They are owned by the caller and must outlive run().
-    void setOverlays(std::vector<FrameOverlay *> overlays) { m_overlays = std::move(overlays); }
+    // They are owned by the caller and must outlive run(). They advance in
+    // the order of their steps.
+    void setOverlays(std::vector<FrameOverlay *> overlays);
     // Longest wait for a movie's "picture_0" report and for files (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
     // chkKeepDuration (on by default).
@@ -82,6 +83,7 @@ public:
     void FinishProduction();
 
     const ProductionState &state() const { return m_state; }
+    const OverlayClocks &clocks() const { return m_clocks; }
     const ProductionFiles &files() const { return m_files; }
     const AlbumOutput &output() const { return m_output; }
     QSize frameSize() const { return m_frameSize; }
@@ -117,7 +119,9 @@ private:
     AlbumOutput m_output;
     ProductionFiles m_files;
     Callbacks m_callbacks;
-    std::vector<FrameOverlay *> m_overlays;
+    std::vector<FrameOverlay *> m_overlays;          // back to front
+    std::vector<FrameOverlay *> m_overlaySteps;      // in the order they advance
+    OverlayClocks m_clocks;
     int m_pictureWaitMs = 5000;
     bool m_keepDuration = true;
 

@@ -21,8 +21,6 @@ struct ProductionState {
     bool picturesReported = false;
     // Edit_Falsh_wuxiao_jiance02: last player probe, "1- " or "2- " + frame count.
     QString playerProbe;
-    // Edit_shijian: the album clock, FramesToClock(albumFrame).
-    QString albumClock;
 };
 
 }  // namespace album

@@ -155,6 +155,11 @@ TEST(ProductionJobTest, AviIsMpeg4AtTheChosenSizeWithoutSoundWhenThereAreNoSongs
 // Draws a white square in the corner and records what production asks of it.
 class MarkOverlay : public FrameOverlay {
 public:
+    explicit MarkOverlay(OverlayStep step = OverlayStep::Captions, QString *trace = nullptr)
+        : m_step(step), m_trace(trace)
+    {
+    }
+    OverlayStep step() const override { return m_step; }
     void start(const Project &, QSize frame) override { started = frame; }
     void setVisible(bool on) override
     {
@@ -164,10 +169,19 @@ public:
     void paint(QPainter &painter) const override
     {
         ++paints;
+        if (m_trace && paints == 1)
+            *m_trace += QStringLiteral("p%1 ").arg(int(m_step));
         if (visible)
             painter.fillRect(0, 0, 16, 16, Qt::white);
     }
-    void advance(const FrameTick &tick) override { ticks << tick.albumFrame; }
+    void advance(const FrameTick &tick) override
+    {
+        ticks << tick.albumFrame;
+        if (m_trace && ticks.size() == 1)
+            *m_trace += QStringLiteral("a%1 ").arg(int(m_step));
+        if (tick.clocks)
+            clocks << tick.clocks->albumClock;
+    }
     void finish() override { finished = true; }
 
     QSize started;
@@ -175,7 +189,12 @@ public:
     QString changes;
     mutable int paints = 0;
     QList<long long> ticks;
+    QStringList clocks;
     bool finished = false;
+
+private:
+    OverlayStep m_step;
+    QString *m_trace;
 };
 
 // Mean difference of two pictures' colour values (0..255).
@@ -211,9 +230,15 @@ TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays
     AlbumOutput output;
     const QString folder = album.out("pictures");
     ASSERT_TRUE(PreparePictureSequenceOutput(folder, QStringLiteral("JPG"), album.notifier, &output));
-    MarkOverlay overlay;
-    const Produced p = produce(album, output, kSmall, [&](ProductionJob &job) { job.setOverlays({&overlay}); });
+    // Given back to front as captions, then karaoke: they paint in that order
+    // and advance in the order of their steps.
+    QString trace;
+    MarkOverlay overlay(OverlayStep::Captions, &trace);
+    MarkOverlay karaoke(OverlayStep::Karaoke, &trace);
+    const Produced p =
+        produce(album, output, kSmall, [&](ProductionJob &job) { job.setOverlays({&overlay, &karaoke}); });
     ASSERT_EQ(p.outcome, ProductionOutcome::Finished);
+    EXPECT_EQ(trace, QStringLiteral("p7 p5 a5 a7 "));
 
     const QStringList pictures = QDir(folder).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), album.albumFrames());
@@ -249,6 +274,10 @@ TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays
     ASSERT_EQ(overlay.ticks.size(), album.albumFrames());
     EXPECT_EQ(overlay.ticks.first(), 1);
     EXPECT_EQ(overlay.ticks.last(), album.albumFrames());
+    // The album clock the overlays see is the clock of the frames composed.
+    ASSERT_EQ(overlay.clocks.size(), overlay.ticks.size());
+    EXPECT_EQ(overlay.clocks[24], QStringLiteral("00:01"));
+    EXPECT_EQ(overlay.clocks[23], QStringLiteral("00:00"));
     // Hidden and shown around each of the three loads, and for both hand-overs.
     EXPECT_EQ(overlay.changes, QStringLiteral("HSHSHSHSHS"));
 }
