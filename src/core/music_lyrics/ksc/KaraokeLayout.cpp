@@ -1,0 +1,37 @@
+#include "music_lyrics/ksc/KaraokeLayout.h"
+
+namespace album {
+
+QFont karaokeFont(const QString &family, int points)
+{
+    QFont font(family);
+    font.setPixelSize(qMax(1, points * 96 / 72));
+    return font;
+}
+
+KaraokeLayout karaokeLayout(const KaraokeStyle &style, QSize frameSize)
+{
+    KaraokeLayout layout;
+    layout.frameSize = frameSize;
+    const int width = frameSize.width();
+    const int height = frameSize.height();
+    layout.fontPoints = style.size * width / kKaraokePreviewWidth;
+
+    layout.displayFont = karaokeFont(style.fontName, layout.fontPoints);
+    layout.displayFont.setBold(style.bold);
+    layout.displayFont.setItalic(style.italic);
+    layout.displayFont.setUnderline(style.underline);
+    layout.measuringFont = karaokeFont(QStringLiteral("微软雅黑"), layout.fontPoints);
+
+    layout.unsungColour = style.unsungColour;
+    layout.sungColour = style.sungColour;
+    // The preview puts the upper row at left 75 and top 450 - 450 div 4, the
+    // lower row 50 pixels lower.
+    const int previewTop = kKaraokePreviewHeight - kKaraokePreviewHeight / 4;
+    layout.upperLeft = 75 * width / kKaraokePreviewWidth;
+    layout.upperTop = previewTop * height / kKaraokePreviewHeight;
+    layout.lowerTop = (previewTop + 50) * height / kKaraokePreviewHeight;
+    return layout;
+}
+
+}  // namespace album
