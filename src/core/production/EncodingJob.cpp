@@ -89,6 +89,8 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
             m_callbacks.pictureStep(picture);
     });
     encoder.MclAssignAudioFunc([](long long) {});
+    if (m_callbacks.pictureMemory)
+        encoder.MclAssignPictureMemory(m_callbacks.pictureMemory);
     encoder.MclAssignProgress([this, &encoder](int status, long long frame, long long sample, int percent) {
         logProgress(encoder, status, frame, sample, percent);
     });

@@ -2,6 +2,7 @@
 
 #include "production/ProductionLogs.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ public:
         std::function<void()> pump;
         // Called once the conversion runs (the stop button becomes usable).
         std::function<void()> started;
+        // Answers picture requests from memory (MclEncoder::PictureFunc).
+        std::function<bool(const QString &path, QImage *picture)> pictureMemory;
     };
 
     EncodingJob(EncoderLog &log, Callbacks callbacks);

@@ -253,7 +253,8 @@ void ProductionJob::ComposeFrame()
     m_movieFrame = renderMovieFrame(m_state.movieFrame);
 
     try {
-        m_frameWriter.write(composedFrame(true), m_files.frameFile);
+        m_writtenFrame = composedFrame(true);
+        m_frameQueue.post(m_writtenFrame, m_files.frameFile);
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());

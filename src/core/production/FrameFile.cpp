@@ -2,9 +2,14 @@
 
 #include "photos/image/PictureError.h"
 
+#include "platform/UniqueFd.h"
+
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace album {
 
@@ -24,6 +29,8 @@ void putU16(char *at, std::uint16_t v)
     at[0] = char(v & 0xff);
     at[1] = char(v >> 8);
 }
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 }  // namespace
 
@@ -71,11 +78,51 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
         std::memset(px, 0, size_t(row + stride - reinterpret_cast<char *>(px)));
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw PictureError(path, QStringLiteral("cannot create the file (%1)").arg(file.errorString()));
-    if (file.write(m_bytes) != m_bytes.size())
-        throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(file.errorString()));
+    // Overwritten in place and cut to its length: the file keeps its pages
+    // from frame to frame instead of giving them up and taking them again.
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.valid())
+        throw PictureError(path, QStringLiteral("cannot create the file (%1)").arg(systemError(errno)));
+    const char *data = m_bytes.constData();
+    qint64 done = 0;
+    while (done < total) {
+        const ssize_t n = ::pwrite(fd.get(), data + done, size_t(total - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(systemError(n < 0 ? errno : ENOSPC)));
+        done += n;
+    }
+    if (::ftruncate(fd.get(), off_t(total)) != 0)
+        throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(systemError(errno)));
+}
+
+FrameFileQueue::~FrameFileQueue()
+{
+    if (m_pending.valid())
+        m_pending.wait();
+}
+
+void FrameFileQueue::post(const QImage &frame, const QString &path)
+{
+    wait();
+    m_pending = std::async(std::launch::async, [this, frame, path]() -> std::optional<PictureError> {
+        try {
+            m_writer.write(frame, path);
+        } catch (const PictureError &e) {
+            return e;
+        }
+        return std::nullopt;
+    });
+}
+
+void FrameFileQueue::wait()
+{
+    if (!m_pending.valid())
+        return;
+    const std::optional<PictureError> error = m_pending.get();
+    if (error)
+        throw *error;
 }
 
 }  // namespace album

@@ -4,6 +4,11 @@
 #include <QImage>
 #include <QString>
 
+#include "photos/image/PictureError.h"
+
+#include <future>
+#include <optional>
+
 namespace album {
 
 // Writes composed frames as the 24-bit BMP frame file the encoder reads next.
@@ -19,6 +24,28 @@ public:
 
 private:
     QByteArray m_bytes;
+};
+
+// Writes the frame file on a worker thread while the caller goes on; one
+// write is under way at a time. A failed write is thrown by the next post()
+// or by wait().
+class FrameFileQueue {
+public:
+    FrameFileQueue() = default;
+    ~FrameFileQueue();
+    FrameFileQueue(const FrameFileQueue &) = delete;
+    FrameFileQueue &operator=(const FrameFileQueue &) = delete;
+
+    // Waits for the write before, then starts writing `frame`. The picture is
+    // shared, not copied; a caller that paints into its own copy later gets
+    // fresh pixels, as QImage does on every change of a shared picture.
+    void post(const QImage &frame, const QString &path);
+    // Waits until the file holds the last posted frame.
+    void wait();
+
+private:
+    FrameFileWriter m_writer;
+    std::future<std::optional<PictureError>> m_pending;
 };
 
 }  // namespace album

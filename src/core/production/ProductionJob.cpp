@@ -70,6 +70,7 @@ void ProductionJob::StartStep()
     QDir().mkpath(paths.frameFolder());
     QDir().mkpath(paths.handOverFolder());
     WriteBmp(m_frame, m_files.frameFile);
+    m_writtenFrame = m_frame;
     QFile::remove(m_files.handOverStartJpeg);
     BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
     QFile::remove(m_files.handOverPicture);
@@ -132,6 +133,14 @@ ProductionOutcome ProductionJob::run()
             m_callbacks.step(value, maximum);
     };
     callbacks.pump = [this] { pump(); };
+    // The encoder takes the frame just written from memory instead of
+    // decoding the file again.
+    callbacks.pictureMemory = [this](const QString &path, QImage *picture) {
+        if (path != m_files.frameFile || m_writtenFrame.isNull())
+            return false;
+        *picture = m_writtenFrame;
+        return true;
+    };
     m_encoding = std::make_unique<EncodingJob>(m_encoderLog, callbacks);
     if (m_stopRequested)
         m_encoding->AbortConversion();
@@ -165,6 +174,12 @@ void ProductionJob::FinishProduction()
     if (m_encoding)
         m_encoding->AbortConversion();
     settleRender();
+    try {
+        m_frameQueue.wait();
+    } catch (const PictureError &e) {
+        m_writeError = QString::fromStdString(e.what());
+        m_errorLog.add(m_writeError);
+    }
     m_files.removeWorkFiles();
     for (FrameOverlay *overlay : m_overlays)
         overlay->finish();

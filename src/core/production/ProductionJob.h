@@ -136,7 +136,9 @@ private:
     EncoderLog m_encoderLog;
     QImage m_movieFrame;  // Image_load: the captured movie frame
     QImage m_frame;       // the movie frame with the overlays painted over it
-    FrameFileWriter m_frameWriter;
+    QImage m_writtenFrame;  // what the frame file holds now
+    FrameFileWriter m_frameWriter;  // hand-over pictures
+    FrameFileQueue m_frameQueue;    // the frame file, written beside the encoder
     // The next two movie frames are rendered on worker threads while the
     // encoder works on the current one: even frames by the player, odd frames
     // by a second player of the same movie. Each player is touched by one

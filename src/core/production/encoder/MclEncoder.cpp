@@ -111,7 +111,8 @@ bool MclEncoder::MclConvert()
             m_videoSource(source, int(m_picturesTaken));
         if (source.finished())
             return false;
-        if (!picture->load(source.path())) {
+        const bool inMemory = m_pictureMemory && m_pictureMemory(source.path(), picture);
+        if (!inMemory && !picture->load(source.path())) {
             raiseError(kErrorGeneral, QStringLiteral("无法读取画面文件：") + source.path());
             return false;
         }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QImage;
+
 namespace album {
 
 // Answer to a source request: the file that holds the requested entry, or the
@@ -53,11 +55,17 @@ public:
     using StepFunc = std::function<void(long long picture)>;
     using ProgressFunc = std::function<void(int status, long long frame, long long sample, int percent)>;
     using ErrorFunc = std::function<void(int code, int *answer)>;
+    // Answers a picture request from memory: true, with the picture, when the
+    // caller holds exactly what the named file contains.
+    using PictureFunc = std::function<bool(const QString &path, QImage *picture)>;
 
     MclEncoder();
 
     void MclAssignVideoSource(SourceFunc f) { m_videoSource = std::move(f); }
     void MclAssignVideoFunc(StepFunc f) { m_videoStep = std::move(f); }
+    // Pictures the source names are read from their files unless this
+    // answers them first.
+    void MclAssignPictureMemory(PictureFunc f) { m_pictureMemory = std::move(f); }
     void MclAssignAudioSource(SourceFunc f) { m_audioSource = std::move(f); }
     void MclAssignAudioFunc(StepFunc f) { m_audioStep = std::move(f); }
     void MclAssignProgress(ProgressFunc f) { m_progress = std::move(f); }
@@ -101,6 +109,7 @@ private:
 
     SourceFunc m_videoSource;
     StepFunc m_videoStep;
+    PictureFunc m_pictureMemory;
     SourceFunc m_audioSource;
     StepFunc m_audioStep;
     ProgressFunc m_progress;

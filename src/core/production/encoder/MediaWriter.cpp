@@ -214,7 +214,11 @@ bool MediaWriter::encode(AVCodecContext *codec, AVStream *stream, AVFrame *frame
 
 bool MediaWriter::writeFrame(const QImage &picture, QString *error)
 {
-    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+    // The 32-bit formats go in as they are and their alpha is dropped, as the
+    // frame file drops it: a premultiplied picture shows as it does over black.
+    const QImage::Format format = picture.format();
+    const QImage source = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                                  || format == QImage::Format_ARGB32_Premultiplied
                               ? picture
                               : picture.convertToFormat(QImage::Format_RGB32);
     AVFrame *frame = m_videoFrame.get();
@@ -242,7 +246,7 @@ bool MediaWriter::writeFrame(const QImage &picture, QString *error)
             planes[0] += m_target.y() * frame->linesize[0] + m_target.x() * (av_get_bits_per_pixel(desc) / 8);
         }
     }
-    m_scaler.reset(sws_getCachedContext(m_scaler.release(), source.width(), source.height(), AV_PIX_FMT_BGRA,
+    m_scaler.reset(sws_getCachedContext(m_scaler.release(), source.width(), source.height(), AV_PIX_FMT_BGR0,
                                         m_target.width(), m_target.height(), m_profile.pixelFormat, SWS_BICUBIC,
                                         nullptr, nullptr, nullptr));
     if (!m_scaler)
