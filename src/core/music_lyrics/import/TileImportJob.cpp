@@ -1,0 +1,67 @@
+#include "music_lyrics/import/TileImportJob.h"
+
+#include "music_lyrics/binding/Binding.h"
+#include "photos/image/PictureError.h"
+#include "platform/FolderOps.h"
+#include "platform/Notifier.h"
+#include "workspace/Project.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace album {
+
+TileImportJob::TileImportJob(Project &project, Notifier &notifier) : m_project(project), m_notifier(notifier) {}
+
+void TileImportJob::setProgress(std::function<void(int, int)> progress) { m_progress = std::move(progress); }
+
+void TileImportJob::stop() { m_stop.store(true); }
+
+void TileImportJob::advance()
+{
+    m_done = std::min(m_done + 1, m_total);
+    if (m_progress)
+        m_progress(m_done, m_total);
+}
+
+int TileImportJob::run(const QStringList &files)
+{
+    m_rejected.clear();
+    m_done = 0;
+    m_total = 2 * int(files.size());
+    Table &rows = table();
+    const int before = rows.rowCount();
+
+    for (const QString &file : files) {
+        if (m_stop.load())
+            break;
+        try {
+            appendRow(file);
+        } catch (const std::exception &e) {
+            m_rejected << QFileInfo(file).fileName() + QStringLiteral("：") + QString::fromUtf8(e.what());
+        }
+        advance();
+    }
+
+    EnsureFolder(tileFolder());
+    QStringList unwritten;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        PairByPosition(m_project, r);
+        try {
+            WriteTilePicture(artwork(), tileName(r), tilePath(r + 1));
+        } catch (const PictureError &e) {
+            unwritten << QString::fromUtf8(e.what());
+        }
+        advance();
+    }
+    finish();
+
+    if (!m_rejected.isEmpty())
+        m_notifier.MessageBox(rejectedMessageStart() + QLatin1Char('\n') + m_rejected.join(QLatin1Char('\n')));
+    if (!unwritten.isEmpty())
+        m_notifier.MessageBox(QStringLiteral("以下缩略图未能保存：\n") + unwritten.join(QLatin1Char('\n')));
+    return rows.rowCount() - before;
+}
+
+}  // namespace album

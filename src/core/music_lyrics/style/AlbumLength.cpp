@@ -1,0 +1,36 @@
+#include "music_lyrics/style/AlbumLength.h"
+
+#include "workspace/Project.h"
+
+namespace album {
+
+void OpenAlbumLength(const Project &project, AlbumLengthChoices &choices)
+{
+    if (project.MusicTable.isEmpty())
+        choices = AlbumLengthChoices{};
+}
+
+void ChooseFollowPhotos(ProjectSettings &settings, AlbumLengthChoices &choices)
+{
+    settings.Edit_tongbu_shezhi = kFollowPhotos;
+    choices.followPhotos = true;
+    choices.followMusic = false;
+    choices.loopPictures = false;
+}
+
+void ChooseFollowMusic(AlbumLengthChoices &choices)
+{
+    choices.followPhotos = false;
+    choices.followMusic = true;
+}
+
+QString AlbumLengthSummary(const ProjectSettings &settings)
+{
+    if (settings.Edit_tongbu_shezhi == kFollowPhotos)
+        return QStringLiteral("相片为准");
+    if (settings.Edit_tongbu_shezhi == kFollowMusic)
+        return QStringLiteral("音乐为准");
+    return {};
+}
+
+}  // namespace album
