@@ -1,5 +1,6 @@
 #include "MakeOptions.h"
 
+#include "effects/EffectOptions.h"
 #include "production/OutputSizeList.h"
 
 namespace {
@@ -77,6 +78,16 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
                 return false;
             }
             o.seed = seed;
+        } else if (arg == QLatin1String("--caption")) {
+            album::CaptionInput caption;
+            if (!value(&v) || !album::ParseCaptionOption(v, &caption, error))
+                return false;
+            o.captions.push_back(caption);
+        } else if (arg == QLatin1String("--effect")) {
+            album::PictureEffectInput effect;
+            if (!value(&v) || !album::ParsePictureEffectOption(v, &effect, error))
+                return false;
+            o.effects.push_back(effect);
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) {
             if (!value(&o.output))
                 return false;
@@ -143,6 +154,17 @@ QString MakeHelpText()
         "                        Songs are joined and cut at the album's end; without\n"
         "                        songs the album has no sound\n"
         "  --seed N              repeatable template draws\n"
+        "  --caption \"MM:SS,N,TEXT\"\n"
+        "                        a caption that glides across the picture from the lyrics\n"
+        "                        clock's MM:SS on (without lyrics that clock stays at 00:00);\n"
+        "                        N is the motion picker entry 1 to 30 (1: top left to bottom\n"
+        "                        right); font 黑体, white, size 10. Repeat for more\n"
+        "  --effect \"MM:SS,MM:SS,NAME,WORD\"\n"
+        "                        a picture effect shown from the first to the second album\n"
+        "                        time; NAME a decoration: xiangkuang aixin huaduo xuehua\n"
+        "                        xingxing qiqiu paopao caizhi; WORD its motion: jingzhi\n"
+        "                        (still), xialuo (falling), shangpiao (floating up),\n"
+        "                        shanshuo (blinking). Repeat for more\n"
         "  --plan                print the photo table after import and the template play\n"
         "                        list (tab-separated, with column captions; paths in the\n"
         "                        working folder are relative to it) and stop\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/CaptionEditing.h"
+#include "effects/PictureEffectEditing.h"
 #include "workspace/Edition.h"
 
 #include <QSize>
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // What albumstudio-make was asked to do.
 struct MakeOptions {
@@ -23,6 +26,8 @@ struct MakeOptions {
     bool help = false;
     QString output;
     QStringList photos;
+    std::vector<album::CaptionInput> captions;         // --caption, in order
+    std::vector<album::PictureEffectInput> effects;    // --effect, in order
 };
 
 // Reads the command line (without the program name). False with a message

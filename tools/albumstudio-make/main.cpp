@@ -4,6 +4,13 @@
 #include "PlanReport.h"
 #include "TerminalProgress.h"
 
+#include "effects/CaptionEditing.h"
+#include "effects/CaptionLabel.h"
+#include "effects/CaptionOverlay.h"
+#include "effects/Decorations.h"
+#include "effects/MotionPaths.h"
+#include "effects/PictureEffectEditing.h"
+#include "effects/PictureEffectOverlay.h"
 #include "photos/import/ImportJob.h"
 #include "platform/Notifier.h"
 #include "platform/ProgramFolder.h"
@@ -21,6 +28,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 
 using namespace album;
 
@@ -106,7 +114,27 @@ int make(const MakeOptions &options)
         output = VideoAlbumOutput(options.output, QString());
     }
 
+    // Captions and picture effects, added as the editors add them.
+    const Table motionPaths = MotionPathTable(QSize(kCaptionPreviewWidth, kCaptionPreviewHeight));
+    for (const CaptionInput &caption : options.captions) {
+        if (!AddCaption(project.CaptionTable, motionPaths, caption, notifier))
+            return 1;
+    }
+    for (const PictureEffectInput &effect : options.effects) {
+        if (!AddPictureEffect(project.PictureEffectTable, effect, notifier))
+            return 1;
+    }
+    PictureEffectOverlay pictureEffects(decorationFolder(ProgramFolder()));
+    CaptionOverlay captions;
+
     ProductionJob job(project, notifier, size.frameSize(), output);
+    // Back to front; an album without captions or effects has no overlay.
+    std::vector<FrameOverlay *> overlays;
+    if (!project.PictureEffectTable.isEmpty())
+        overlays.push_back(&pictureEffects);
+    if (!project.CaptionTable.isEmpty())
+        overlays.push_back(&captions);
+    job.setOverlays(overlays);
     TerminalProgress bar(QStringLiteral("制作相册"));
     ProductionJob::Callbacks callbacks;
     long long firstValue = -1;
@@ -120,6 +148,8 @@ int make(const MakeOptions &options)
     job.setCallbacks(callbacks);
     const ProductionOutcome outcome = job.run();
     bar.finish();
+    for (const QString &missing : pictureEffects.problems())
+        printErr(QStringLiteral("没有找到装饰图片：") + missing);
     for (const QString &line : job.errorLog().lines())
         printErr(line);
     switch (outcome) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "workspace/Table.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace album {
+
+// One caption on the preview area or the frame area: its text in its font and
+// colour, sized to the text, at its current position.
+struct CaptionLabel {
+    QString text;
+    QFont font;
+    QColor colour;
+    QPoint position;
+    QSize size;
+    bool visible = false;
+
+    void paint(QPainter &painter) const;
+};
+
+// The font of caption row `row`: its face, `pointSize` points, and bold,
+// italic and underline from the row's style cells. Faces that are not
+// installed ("黑体" on most systems) fall back to an installed font that
+// has Chinese characters.
+QFont captionFont(const QStringList &row, int pointSize);
+
+// The label of caption row `row` at `pointSize` points, hidden.
+CaptionLabel makeCaptionLabel(const QStringList &row, int pointSize);
+
+// One label per caption row in row order. The point size of each is the row's
+// size times `scaleWidth` div `designWidth` (the frame area's width over the
+// editor's preview width in production; equal widths for the preview).
+std::vector<CaptionLabel> makeCaptionLabels(const Table &captions, int scaleWidth, int designWidth);
+
+// The width of the editor's preview area at its design size; caption sizes
+// and paths are chosen in an area of this width.
+inline constexpr int kCaptionPreviewWidth = 513;
+inline constexpr int kCaptionPreviewHeight = 289;
+
+}  // namespace album

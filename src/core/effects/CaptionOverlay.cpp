@@ -1,0 +1,45 @@
+#include "effects/CaptionOverlay.h"
+
+#include "effects/CaptionStep.h"
+#include "workspace/Project.h"
+
+namespace album {
+
+void CaptionOverlay::start(const Project &project, QSize frameSize)
+{
+    m_captions = project.CaptionTable;
+    m_area = frameSize;
+    m_shown = true;
+    m_labels = makeCaptionLabels(m_captions, frameSize.width(), kCaptionPreviewWidth);
+}
+
+void CaptionOverlay::setVisible(bool visible)
+{
+    m_shown = visible;
+    // Shown again: the labels of the running captions.
+    for (int row = 0; row < int(m_labels.size()); ++row)
+        m_labels[row].visible = visible && m_captions.cell(row, CaptionCol::Running) == QLatin1String(kStateRunning);
+}
+
+void CaptionOverlay::paint(QPainter &painter) const
+{
+    if (!m_shown)
+        return;
+    for (const CaptionLabel &label : m_labels)
+        label.paint(painter);
+}
+
+void CaptionOverlay::advance(const FrameTick &tick)
+{
+    if (m_captions.isEmpty() || !tick.clocks)
+        return;
+    stepCaptions(m_captions, m_labels, tick.clocks->lyricsClock, m_area, kCaptionStep);
+}
+
+void CaptionOverlay::finish()
+{
+    m_labels.clear();
+    m_captions.clear();
+}
+
+}  // namespace album

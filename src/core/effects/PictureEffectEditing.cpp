@@ -1,0 +1,59 @@
+#include "effects/PictureEffectEditing.h"
+
+#include "effects/CaptionEditing.h"
+#include "effects/CaptionStep.h"
+#include "effects/ClockText.h"
+#include "effects/Decorations.h"
+#include "effects/PictureEffectMotion.h"
+#include "platform/Notifier.h"
+#include "production/FrameClock.h"
+
+#include <algorithm>
+
+namespace album {
+
+bool AddPictureEffect(Table &effects, const PictureEffectInput &input, Notifier &notifier)
+{
+    const std::optional<int> start = clockTextSeconds(input.startTime);
+    const std::optional<int> end = clockTextSeconds(input.endTime);
+    const int decoration = decorationNumber(input.decoration);
+    const char *refusal = nullptr;
+    if (!start)
+        refusal = kBadEffectStartMessage;
+    else if (!end)
+        refusal = kBadEffectEndMessage;
+    else if (*end <= *start)
+        refusal = kEffectEndsTooEarlyMessage;
+    else if (decoration == 0)
+        refusal = kNoEffectDecorationMessage;
+    else if (!pictureMotionWords().contains(input.motion))
+        refusal = kNoEffectMotionMessage;
+    if (refusal) {
+        notifier.MessageBox(QString::fromUtf8(refusal));
+        return false;
+    }
+    effects.appendRow({QString::number((*end - *start) * kAlbumFramesPerSecond), input.startTime, input.endTime,
+                       QLatin1String(kStateStopped), input.motion, QString::number(decoration)});
+    return true;
+}
+
+bool DeleteSelectedPictureEffects(Table &effects, const QList<int> &selected, Notifier &notifier)
+{
+    QList<int> rows;
+    for (int row : selected) {
+        if (row >= 0 && row < effects.rowCount() && !rows.contains(row))
+            rows << row;
+    }
+    if (rows.isEmpty()) {
+        notifier.MessageBox(QString::fromUtf8(kNoEffectSelectedMessage));
+        return false;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        effects.removeRow(row);
+    return true;
+}
+
+void DeleteAllPictureEffects(Table &effects) { effects.clear(); }
+
+}  // namespace album
