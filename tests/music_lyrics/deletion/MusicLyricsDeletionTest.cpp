@@ -56,6 +56,19 @@ TEST_F(MusicLyricsDeletionTest, DeletingTheMiddleSongMovesTheLastOneDown)
     EXPECT_EQ(tileFolderFiles(project.paths().musicTiles()), (QStringList{"tp_slt_2_1.bmp", "tp_slt_2_2.bmp"}));
 }
 
+TEST_F(MusicLyricsDeletionTest, DeletingTheOnlySongEmptiesTheAreaAndResetsTheAlbumLength)
+{
+    songsWithPictures(2);
+    ChooseFollowMusic(albumLength);
+    RunDeletionMode(project, DeletionArea::Music, DeletionMode::One, 0, albumLength);
+    EXPECT_TRUE(albumLength.followMusic) << "a song is left";
+    RunDeletionMode(project, DeletionArea::Music, DeletionMode::One, 0, albumLength);
+    EXPECT_TRUE(project.MusicTable.isEmpty());
+    EXPECT_TRUE(tileFolderFiles(project.paths().musicTiles()).isEmpty());
+    EXPECT_TRUE(albumLength.followPhotos);
+    EXPECT_FALSE(albumLength.followMusic);
+}
+
 TEST_F(MusicLyricsDeletionTest, MissingPicturesAreSkipped)
 {
     songsWithPictures(4);

@@ -73,6 +73,9 @@ void RunDeletionMode(Project &project, DeletionArea area, const QString &mode, i
             DeleteSong(project, selectedRow);
         else
             DeleteLyrics(project, selectedRow);
+        // An album without songs has nothing to follow but its photos.
+        if (music && project.MusicTable.isEmpty())
+            albumLength = AlbumLengthChoices{};
     }
 }
 

@@ -34,7 +34,8 @@ struct DeletionRequest {
 DeletionRequest RequestDeletion(const Project &project, DeletionArea area, bool all, int selectedRow,
                                 Notifier &notifier);
 
-// "确定删除": runs `mode` in `area` on the selected row.
+// "确定删除": runs `mode` in `area` on the selected row. When no song is left
+// the album length choices return to their defaults.
 void RunDeletionMode(Project &project, DeletionArea area, const QString &mode, int selectedRow,
                      AlbumLengthChoices &albumLength);
 
