@@ -91,6 +91,62 @@ TEST_F(CaptionEditingTest, AddedRowHoldsAllFifteenFields)
                                             "从1/2右向1/2左(横)", "clRed", "宋体", "24", "0", "xieti", "0", "255"}));
 }
 
+TEST_F(CaptionEditingTest, OpeningResetsTheInputsButKeepsTheStyles)
+{
+    CaptionInput input;
+    input.text = QStringLiteral("旧");
+    input.minuteEntry.clear();
+    input.secondEntry = QStringLiteral("12  秒");
+    input.motionEntry = 17;
+    ASSERT_TRUE(ChooseCaptionColour(input, QStringLiteral("clRed")));
+    input.font = QStringLiteral("宋体");
+    input.size = QStringLiteral("33");
+    input.bold = true;
+    input.underline = true;
+    ResetCaptionInput(input);
+    EXPECT_EQ(input.text, QStringLiteral("此处输入文字"));
+    EXPECT_EQ(input.minuteEntry, QStringLiteral("00  分"));
+    EXPECT_EQ(input.secondEntry, QStringLiteral("00  秒"));
+    EXPECT_EQ(input.motionEntry, 1);
+    EXPECT_EQ(input.colourName, QStringLiteral("clWhite"));
+    EXPECT_EQ(input.colourNumber, QStringLiteral("16777215"));
+    EXPECT_EQ(input.font, QStringLiteral("黑体"));
+    EXPECT_EQ(input.size, QStringLiteral("10"));
+    EXPECT_TRUE(input.bold);
+    EXPECT_FALSE(input.italic);
+    EXPECT_TRUE(input.underline);
+
+    const struct {
+        const char *name;
+        const char *number;
+    } colours[] = {{"clRed", "255"}, {"clBlue", "16711680"}, {"clYellow", "65535"}, {"clBlack", "0"}};
+    for (const auto &c : colours) {
+        ASSERT_TRUE(ChooseCaptionColour(input, QLatin1String(c.name))) << c.name;
+        EXPECT_EQ(input.colourNumber, QLatin1String(c.number)) << c.name;
+    }
+    EXPECT_FALSE(ChooseCaptionColour(input, QStringLiteral("clNothing")));
+    EXPECT_EQ(input.colourName, QStringLiteral("clBlack"));
+}
+
+TEST_F(CaptionEditingTest, VisibleListNamesTheStyles)
+{
+    CaptionInput input;
+    input.motionEntry = 9;
+    input.italic = true;
+    ASSERT_TRUE(AddCaption(captions, paths, input, notifier));
+    input.italic = false;
+    input.bold = true;
+    input.underline = true;
+    ASSERT_TRUE(AddCaption(captions, paths, input, notifier));
+    const Table view = CaptionListView(captions);
+    EXPECT_EQ(view.captions(), (QStringList{"文字内容", "开始时间", "文字特效名称", "字体颜色", "字体名称", "字体大小",
+                                            "粗体字型", "斜体字型", "下划线字型"}));
+    ASSERT_EQ(view.rowCount(), 2);
+    EXPECT_EQ(view.row(0), (QStringList{"此处输入文字", "00:00", "从居中下向左上", "clWhite", "黑体", "10", "无",
+                                        "斜体", "无"}));
+    EXPECT_EQ(view.row(1).mid(6), (QStringList{"粗体", "无", "下划线"}));
+}
+
 TEST_F(CaptionEditingTest, EveryPickerEntryStoresOneOfTheSevenPaths)
 {
     QStringList words;

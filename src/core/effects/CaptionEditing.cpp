@@ -2,6 +2,7 @@
 
 #include "effects/CaptionStep.h"
 #include "effects/MotionPaths.h"
+#include "effects/NamedColours.h"
 #include "platform/Notifier.h"
 #include "workspace/TableColumns.h"
 
@@ -30,6 +31,41 @@ QStringList sizePickerEntries()
     for (int size = 10; size <= 40; ++size)
         sizes << QString::number(size);
     return sizes;
+}
+
+void ResetCaptionInput(CaptionInput &input)
+{
+    CaptionInput fresh;
+    fresh.bold = input.bold;
+    fresh.italic = input.italic;
+    fresh.underline = input.underline;
+    input = fresh;
+}
+
+bool ChooseCaptionColour(CaptionInput &input, const QString &colourName)
+{
+    const std::optional<quint32> number = namedColourNumber(colourName);
+    if (!number)
+        return false;
+    input.colourName = colourName;
+    input.colourNumber = QString::number(*number);
+    return true;
+}
+
+Table CaptionListView(const Table &captions)
+{
+    Table view({QStringLiteral("文字内容"), QStringLiteral("开始时间"), QStringLiteral("文字特效名称"),
+                QStringLiteral("字体颜色"), QStringLiteral("字体名称"), QStringLiteral("字体大小"),
+                QStringLiteral("粗体字型"), QStringLiteral("斜体字型"), QStringLiteral("下划线字型")});
+    const QString none = QStringLiteral("无");
+    for (const QStringList &row : captions.rows()) {
+        view.appendRow({row[CaptionCol::Text], row[CaptionCol::StartTime], row[CaptionCol::EffectName],
+                        row[CaptionCol::ColourName], row[CaptionCol::FontName], row[CaptionCol::FontSize],
+                        row[CaptionCol::Bold] == QLatin1String("cuti") ? QStringLiteral("粗体") : none,
+                        row[CaptionCol::Italic] == QLatin1String("xieti") ? QStringLiteral("斜体") : none,
+                        row[CaptionCol::Underline] == QLatin1String("xiahuaxian") ? QStringLiteral("下划线") : none});
+    }
+    return view;
 }
 
 bool AddCaption(Table &captions, const Table &motionPaths, const CaptionInput &input, Notifier &notifier)

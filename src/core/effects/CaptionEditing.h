@@ -25,6 +25,19 @@ struct CaptionInput {
     bool underline = false;
 };
 
+// Opening the editor: every input back to its default (text "此处输入文字",
+// 00 minutes, 00 seconds, motion entry 1, "clWhite", "黑体", size "10");
+// bold, italic and underline keep their last state.
+void ResetCaptionInput(CaptionInput &input);
+// Chooses a colour of the colour picker by name, with its colour number.
+// False (and nothing changed) for a name the picker does not list.
+bool ChooseCaptionColour(CaptionInput &input, const QString &colourName);
+
+// The editor's visible list, one row per caption: "文字内容", "开始时间",
+// "文字特效名称", "字体颜色", "字体名称", "字体大小", and the three styles as
+// "粗体" / "斜体" / "下划线" when set and "无" when not.
+Table CaptionListView(const Table &captions);
+
 // The minute (or second) picker entries "00  分" ... "59  分".
 QStringList minutePickerEntries();
 QStringList secondPickerEntries();
