@@ -68,6 +68,14 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
             if (!value(&v))
                 return false;
             o.music << v;
+        } else if (arg == QLatin1String("--lyrics")) {
+            if (!value(&v))
+                return false;
+            o.lyrics << v;
+        } else if (arg == QLatin1String("--ksc")) {
+            if (!value(&v))
+                return false;
+            o.karaoke << v;
         } else if (arg == QLatin1String("--seed")) {
             if (!value(&v))
                 return false;
@@ -150,9 +158,15 @@ QString MakeHelpText()
         "                        others also: 1440x816 1600x896 1920x1080\n"
         "  --format FORMAT       picture format of XLTP: JPG (default), BMP, TGA or PCX\n"
         "  --edition EDITION     pro (default) or lite: the names of the working folders\n"
-        "  --music FILE          a song for the sound track; repeat for more, in order.\n"
-        "                        Songs are joined and cut at the album's end; without\n"
-        "                        songs the album has no sound\n"
+        "  --music FILE          a song (MP3) for the sound track; repeat for more, in\n"
+        "                        order. Songs are joined and cut at the album's end;\n"
+        "                        without songs the album has no sound\n"
+        "  --lyrics FILE         an LRC lyrics file; the first goes with the first song,\n"
+        "                        and so on. Repeat for more. The line shows centred at\n"
+        "                        the bottom of the picture\n"
+        "  --ksc FILE            a karaoke script (KSC); the first goes with the first\n"
+        "                        song, and so on. Repeat for more. Its two rows are\n"
+        "                        wiped from white to blue as the song plays\n"
         "  --seed N              repeatable template draws\n"
         "  --caption \"MM:SS,N,TEXT\"\n"
         "                        a caption that glides across the picture from the lyrics\n"

@@ -20,7 +20,9 @@ struct MakeOptions {
     QString format = QStringLiteral("JPG");
     bool formatGiven = false;
     album::Edition edition = album::Edition::Professional;
-    QStringList music;
+    QStringList music;    // --music, in order
+    QStringList lyrics;   // --lyrics, in order
+    QStringList karaoke;  // --ksc, in order
     std::optional<unsigned> seed;
     bool plan = false;
     bool help = false;

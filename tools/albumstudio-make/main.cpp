@@ -6,11 +6,11 @@
 
 #include "effects/CaptionEditing.h"
 #include "effects/CaptionLabel.h"
-#include "effects/CaptionOverlay.h"
-#include "effects/Decorations.h"
 #include "effects/MotionPaths.h"
 #include "effects/PictureEffectEditing.h"
-#include "effects/PictureEffectOverlay.h"
+#include "music_lyrics/import/LyricsImportJob.h"
+#include "music_lyrics/import/MusicImportJob.h"
+#include "music_lyrics/karaoke/KaraokeScripts.h"
 #include "photos/import/ImportJob.h"
 #include "platform/Notifier.h"
 #include "platform/ProgramFolder.h"
@@ -18,6 +18,7 @@
 #include "production/InstalledTemplateLinks.h"
 #include "production/OutputSizeList.h"
 #include "production/ProductionJob.h"
+#include "production/overlays/AlbumOverlays.h"
 #include "production/TemplatePlayList.h"
 #include "templates/RandomIndex.h"
 #include "workspace/Project.h"
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <vector>
 
 using namespace album;
 
@@ -36,25 +36,22 @@ namespace {
 
 void printErr(const QString &text) { std::fprintf(stderr, "albumstudio-make: %s\n", text.toLocal8Bit().constData()); }
 
-// The songs go straight into the sound list, in order.
-void addSongs(Project &project, const QStringList &songs)
+QStringList absolutePaths(const QStringList &files)
 {
-    for (const QString &song : songs) {
-        const QFileInfo info(song);
-        const QString name = info.fileName();
-        project.MusicTable.appendRow({QString::number(project.MusicTable.rowCount() + 1), name.left(name.size() - 4),
-                                      name.size() > 4 ? name.right(4) : QString(), info.absoluteFilePath(),
-                                      QStringLiteral("00:00:00"), QStringLiteral("0"), QStringLiteral("wu"),
-                                      QStringLiteral("wu")});
-    }
+    QStringList absolute;
+    for (const QString &file : files)
+        absolute << QFileInfo(file).absoluteFilePath();
+    return absolute;
 }
 
 int make(const MakeOptions &options)
 {
-    for (const QString &song : options.music) {
-        if (!QFileInfo(song).isFile()) {
-            printErr(QStringLiteral("没有找到音乐文件：") + song);
-            return 1;
+    for (const QStringList *files : {&options.music, &options.lyrics, &options.karaoke}) {
+        for (const QString &file : *files) {
+            if (!QFileInfo(file).isFile()) {
+                printErr(QStringLiteral("没有找到文件：") + file);
+                return 1;
+            }
         }
     }
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/albumstudio-make-XXXXXX"));
@@ -77,17 +74,26 @@ int make(const MakeOptions &options)
     ImportJob import(project, notifier, random);
     TerminalProgress importBar(QStringLiteral("导入相片"));
     import.setProgress([&](int done, int total) { importBar.show(done, total); });
-    const QStringList photos = [&] {
-        QStringList absolute;
-        for (const QString &photo : options.photos)
-            absolute << QFileInfo(photo).absoluteFilePath();
-        return absolute;
-    }();
-    import.run(photos);
+    import.run(absolutePaths(options.photos));
     importBar.finish();
     if (!CheckPhotosPresent(project, notifier))
         return 1;
-    addSongs(project, options.music);
+
+    // Songs, LRC lyrics and karaoke scripts, each paired with the song of
+    // the same position. A file that cannot be read is named and left out.
+    if (!options.music.isEmpty()) {
+        MusicImportJob music(project, notifier);
+        TerminalProgress musicBar(QStringLiteral("导入音乐"));
+        music.setProgress([&](int done, int total) { musicBar.show(done, total); });
+        music.run(absolutePaths(options.music));
+        musicBar.finish();
+    }
+    if (!options.lyrics.isEmpty()) {
+        LyricsImportJob lyrics(project, notifier);
+        lyrics.run(absolutePaths(options.lyrics));
+    }
+    if (!options.karaoke.isEmpty())
+        ImportKaraokeScripts(project, absolutePaths(options.karaoke), notifier);
 
     // Album type, television system, quality, frame size, picture format.
     project.settings.Edit_VCDSVCDDVD_leixing = options.type;
@@ -124,17 +130,10 @@ int make(const MakeOptions &options)
         if (!AddPictureEffect(project.PictureEffectTable, effect, notifier))
             return 1;
     }
-    PictureEffectOverlay pictureEffects(decorationFolder(ProgramFolder()));
-    CaptionOverlay captions;
 
+    AlbumOverlays overlays(ProgramFolder());
     ProductionJob job(project, notifier, size.frameSize(), output);
-    // Back to front; an album without captions or effects has no overlay.
-    std::vector<FrameOverlay *> overlays;
-    if (!project.PictureEffectTable.isEmpty())
-        overlays.push_back(&pictureEffects);
-    if (!project.CaptionTable.isEmpty())
-        overlays.push_back(&captions);
-    job.setOverlays(overlays);
+    job.setOverlays(overlays.forProject(project));
     TerminalProgress bar(QStringLiteral("制作相册"));
     ProductionJob::Callbacks callbacks;
     long long firstValue = -1;
@@ -148,8 +147,8 @@ int make(const MakeOptions &options)
     job.setCallbacks(callbacks);
     const ProductionOutcome outcome = job.run();
     bar.finish();
-    for (const QString &missing : pictureEffects.problems())
-        printErr(QStringLiteral("没有找到装饰图片：") + missing);
+    for (const QString &problem : overlays.problems())
+        printErr(problem);
     for (const QString &line : job.errorLog().lines())
         printErr(line);
     switch (outcome) {

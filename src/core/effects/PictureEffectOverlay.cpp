@@ -31,13 +31,13 @@ void PictureEffectOverlay::start(const Project &project, QSize frameSize)
             const QString path = m_folder + decoration.name + QStringLiteral(".png");
             const QImage image(path);
             if (image.isNull())
-                m_problems << path;
+                m_problems << QStringLiteral("无法读取装饰图片：") + path;
             else
                 picture.image = image.scaled(decorationSizeInFrame(decoration.fillsFrame, frameSize),
                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         } else {
-            m_problems << QStringLiteral("顺序号 ") + m_effects.cell(row, PictureEffectCol::Order);
+            m_problems << QStringLiteral("没有这个装饰图片：顺序号 ") + m_effects.cell(row, PictureEffectCol::Order);
         }
         m_pictures.push_back(std::move(picture));
         m_startSeconds.push_back(clockTextSeconds(m_effects.cell(row, PictureEffectCol::StartTime)));

@@ -31,7 +31,8 @@ public:
     void finish() override;
 
     const Table &effects() const { return m_effects; }
-    // Decoration pictures that could not be read at start(); their rows draw nothing.
+    // Decoration pictures that could not be read at start(), each message
+    // naming its file; their rows draw nothing.
     const QStringList &problems() const { return m_problems; }
 
     struct Picture {

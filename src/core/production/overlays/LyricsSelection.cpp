@@ -1,27 +1,20 @@
 #include "production/overlays/LyricsSelection.h"
 
+#include "music_lyrics/karaoke/LyricsType.h"
 #include "workspace/Project.h"
 #include "workspace/TableColumns.h"
 
 namespace album {
 
-namespace {
-
-const QString &lyricsType(const Project &project) { return project.settings.Edit1_shiyong_lrc_or_ksc; }
-
-}  // namespace
-
 bool LrcLinesChosen(const Project &project)
 {
-    return project.KaraokeStyleTable.isEmpty() || lyricsType(project) == QLatin1String("shiyong_lrc")
-           || lyricsType(project) == QLatin1String("shiyong_lrcksc");
+    return project.KaraokeStyleTable.isEmpty() || DrawsLrcLyrics(project.settings);
 }
 
 bool KaraokeRowsChosen(const Project &project)
 {
     return !project.MusicTable.isEmpty() && !project.KaraokeStyleTable.isEmpty()
-           && (lyricsType(project) == QLatin1String("shiyong_ksc")
-               || lyricsType(project) == QLatin1String("shiyong_lrcksc"));
+           && DrawsKaraokeLyrics(project.settings);
 }
 
 int LyricsRowOfSong(const Project &project, int song, bool onlyWhenLrcChosen)

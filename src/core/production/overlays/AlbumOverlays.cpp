@@ -1,0 +1,30 @@
+#include "production/overlays/AlbumOverlays.h"
+
+#include "effects/Decorations.h"
+#include "workspace/Project.h"
+
+namespace album {
+
+AlbumOverlays::AlbumOverlays(const QString &programFolder) : m_pictureEffects(decorationFolder(programFolder)) {}
+
+std::vector<FrameOverlay *> AlbumOverlays::forProject(const Project &project)
+{
+    std::vector<FrameOverlay *> overlays;
+    if (!project.PictureEffectTable.isEmpty())
+        overlays.push_back(&m_pictureEffects);
+    if (!project.CaptionTable.isEmpty())
+        overlays.push_back(&m_captions);
+    const bool songs = !project.MusicTable.isEmpty();
+    if (songs && !project.LyricsTable.isEmpty())
+        overlays.push_back(&m_lyrics);
+    if (songs && !project.KaraokeStyleTable.isEmpty())
+        overlays.push_back(&m_karaoke);
+    return overlays;
+}
+
+QStringList AlbumOverlays::problems() const
+{
+    return m_pictureEffects.problems() + m_lyrics.problems() + m_karaoke.problems();
+}
+
+}  // namespace album

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "effects/CaptionOverlay.h"
+#include "effects/PictureEffectOverlay.h"
+#include "production/overlays/KaraokeOverlay.h"
+#include "production/overlays/LyricsOverlay.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace album {
+
+class Project;
+
+// The overlays of one production: picture effects, captions, the lyrics line
+// and the karaoke rows, from back to front. Keep it alive until the
+// production has finished.
+class AlbumOverlays {
+public:
+    explicit AlbumOverlays(const QString &programFolder);
+
+    // The overlays the project has something for, back to front, for
+    // ProductionJob::setOverlays(). An album without songs, lyrics, captions
+    // or picture effects has none, and its frames are the movie frames alone.
+    std::vector<FrameOverlay *> forProject(const Project &project);
+
+    // Lyrics files, karaoke scripts and decorations that could not be read
+    // during the production, each naming its file.
+    QStringList problems() const;
+
+private:
+    PictureEffectOverlay m_pictureEffects;
+    CaptionOverlay m_captions;
+    LyricsOverlay m_lyrics;
+    KaraokeOverlay m_karaoke;
+};
+
+}  // namespace album
