@@ -98,8 +98,11 @@ void printBreakdown(const Project &project, const QString &folder)
     for (int f = 0; f < frames; ++f)
         last.load(file);
     const double read = clock.nsecsElapsed() / 1e6 / frames;
-    std::printf("per frame: movie render %.2f ms, frame file write %.2f ms, frame file read %.2f ms\n", render, write,
-                read);
+    // Production hands the frame to the encoder in memory; the floor reads
+    // its still picture from the file every frame.
+    std::printf("per frame: movie render %.2f ms, frame file write %.2f ms (beside the encoder), "
+                "frame file read %.2f ms (floor only)\n",
+                render, write, read);
 }
 
 }  // namespace
