@@ -97,20 +97,30 @@ void ProductionJob::settleRender()
     }
 }
 
-// A second player of the movie just loaded, so two frames render at once.
-// Without it (its load failed or its pictures are not all readable) the
-// player renders alone.
-void ProductionJob::loadHelperPlayer(const QString &movie)
+namespace {
+
+// A second player of `movie`, so that two frames render at once; it loads on
+// a worker thread while the player loads the same movie. Nothing when its
+// load fails or its pictures are not all readable.
+std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, const QString &movie)
 {
-    m_helperPlayer.reset();
-    if (!m_player || !m_player->isLoaded())
-        return;
-    auto helper = std::make_unique<TemplatePlayer>(m_frameSize);
+    auto helper = std::make_unique<TemplatePlayer>(frameSize);
     if (!helper->Movie(movie))
-        return;
+        return nullptr;
     helper->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
     helper->poll();
-    if (helper->picturesReady() && helper->TotalFrames() == m_player->TotalFrames())
+    if (!helper->picturesReady())
+        return nullptr;
+    return helper;
+}
+
+}  // namespace
+
+// The helper renders beside the player only when it shows the same movie.
+void ProductionJob::adoptHelperPlayer(std::unique_ptr<TemplatePlayer> helper)
+{
+    m_helperPlayer.reset();
+    if (helper && m_player && m_player->isLoaded() && helper->TotalFrames() == m_player->TotalFrames())
         m_helperPlayer = std::move(helper);
 }
 
@@ -176,9 +186,12 @@ void ProductionJob::LoadNextTemplate()
         } else {
             movie = m_files.closingMovie;
         }
-        if (loadMovie(movie) || m_state.closingLoaded) {
+        std::future<std::unique_ptr<TemplatePlayer>> helper =
+            std::async(std::launch::async, loadHelperPlayer, m_frameSize, movie);
+        const bool loaded = loadMovie(movie);
+        if (loaded || m_state.closingLoaded) {
             m_playedMovies.append(movie);
-            loadHelperPlayer(movie);
+            adoptHelperPlayer(helper.get());
             break;
         }
         // Skipped: the next template (or the closing one) follows.

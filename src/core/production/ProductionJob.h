@@ -149,7 +149,7 @@ private:
     };
     std::unique_ptr<TemplatePlayer> m_helperPlayer;
     PendingRender m_pending[2];
-    void loadHelperPlayer(const QString &movie);
+    void adoptHelperPlayer(std::unique_ptr<TemplatePlayer> helper);
     long long m_overallValue = 0;
     long long m_overallMaximum = 0;
     int m_stepValue = 0;
