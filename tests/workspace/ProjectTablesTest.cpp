@@ -35,6 +35,22 @@ TEST(TableTest, RowsAndCells)
     EXPECT_EQ(table.columnCount(), 3);
 }
 
+// Several selected rows go at once, whatever their order; rows that do not
+// exist and repeated indexes are passed over.
+TEST(TableTest, RemovesSelectedRowsOnceEach)
+{
+    Table table({QStringLiteral("a")});
+    for (const char *name : {"r0", "r1", "r2", "r3", "r4"})
+        table.appendRow({QString::fromUtf8(name)});
+    EXPECT_EQ(table.removeRows({3, 1, 3, -1, 9}), 2);
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.cell(0, 0), QStringLiteral("r0"));
+    EXPECT_EQ(table.cell(1, 0), QStringLiteral("r2"));
+    EXPECT_EQ(table.cell(2, 0), QStringLiteral("r4"));
+    EXPECT_EQ(table.removeRows({7}), 0);
+    EXPECT_EQ(table.rowCount(), 3);
+}
+
 TEST(TableTest, RefusesRowsOfTheWrongWidthAndBadIndexes)
 {
     Table table({QStringLiteral("a"), QStringLiteral("b")});

@@ -99,19 +99,10 @@ bool AddCaption(Table &captions, const Table &motionPaths, const CaptionInput &i
 
 bool DeleteSelectedCaptions(Table &captions, const QList<int> &selected, Notifier &notifier)
 {
-    QList<int> rows;
-    for (int row : selected) {
-        if (row >= 0 && row < captions.rowCount() && !rows.contains(row))
-            rows << row;
-    }
-    if (rows.isEmpty()) {
+    if (captions.removeRows(selected) == 0) {
         notifier.MessageBox(QString::fromUtf8(kNoEffectSelectedMessage));
         return false;
     }
-    // From the last row to the first, so the indexes still to go stay valid.
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        captions.removeRow(row);
     return true;
 }
 

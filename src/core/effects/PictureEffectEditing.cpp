@@ -39,18 +39,10 @@ bool AddPictureEffect(Table &effects, const PictureEffectInput &input, Notifier 
 
 bool DeleteSelectedPictureEffects(Table &effects, const QList<int> &selected, Notifier &notifier)
 {
-    QList<int> rows;
-    for (int row : selected) {
-        if (row >= 0 && row < effects.rowCount() && !rows.contains(row))
-            rows << row;
-    }
-    if (rows.isEmpty()) {
+    if (effects.removeRows(selected) == 0) {
         notifier.MessageBox(QString::fromUtf8(kNoEffectSelectedMessage));
         return false;
     }
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        effects.removeRow(row);
     return true;
 }
 

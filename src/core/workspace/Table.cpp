@@ -1,5 +1,7 @@
 #include "workspace/Table.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace album {
@@ -59,6 +61,19 @@ void Table::removeRow(int index)
 {
     checkRow(index);
     m_rows.removeAt(index);
+}
+
+int Table::removeRows(const QList<int> &indexes)
+{
+    QList<int> rows;
+    for (int index : indexes) {
+        if (index >= 0 && index < m_rows.size() && !rows.contains(index))
+            rows.append(index);
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        m_rows.removeAt(row);
+    return int(rows.size());
 }
 
 void Table::moveRow(int from, int to)

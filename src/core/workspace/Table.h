@@ -25,6 +25,9 @@ public:
     void appendRow(const QStringList &cells);
     void insertRow(int index, const QStringList &cells);
     void removeRow(int index);
+    // Removes the rows of `indexes` that exist, each once, from the last to
+    // the first; returns how many went.
+    int removeRows(const QList<int> &indexes);
     void moveRow(int from, int to);
     void clear();
 

@@ -180,8 +180,9 @@ TEST_F(MusicLyricsDeletionTest, PreconditionsOfTheDeleteCommands)
         const DeletionRequest request = RequestDeletion(project, c.area, c.all, c.selected, notifier);
         EXPECT_EQ(request.confirm, c.confirm);
         EXPECT_EQ(notifier.messages.join(QString()), QString::fromUtf8(c.message));
-        if (c.confirm)
+        if (c.confirm) {
             EXPECT_EQ(request.caption, QStringLiteral("删除歌词"));
+        }
     }
     EXPECT_EQ(RequestDeletion(project, DeletionArea::Lyrics, true, -1, notifier).message,
               QStringLiteral("确定删除全部歌词文件吗？"));

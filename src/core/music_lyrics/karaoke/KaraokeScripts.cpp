@@ -64,23 +64,17 @@ int ImportKaraokeScripts(Project &project, const QStringList &files, Notifier &n
     return added;
 }
 
-bool DeleteKaraokeScripts(Project &project, QList<int> rows, Notifier &notifier)
+bool DeleteKaraokeScripts(Project &project, const QList<int> &rows, Notifier &notifier)
 {
     Table &scripts = project.KaraokeStyleTable;
     if (scripts.isEmpty()) {
         notifier.MessageBox(kNoScripts);
         return false;
     }
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](int r) { return r < 0 || r >= scripts.rowCount(); }),
-               rows.end());
-    if (rows.isEmpty()) {
+    if (scripts.removeRows(rows) == 0) {
         notifier.MessageBox(kNoneSelected);
         return false;
     }
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (int r : rows)
-        scripts.removeRow(r);
     scripts.renumber();
     notifier.MessageBox(QStringLiteral("卡拉OK歌词已经删除！"));
     return true;

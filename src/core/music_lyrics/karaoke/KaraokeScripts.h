@@ -46,7 +46,7 @@ int ImportKaraokeScripts(Project &project, const QStringList &files, Notifier &n
 // "删除歌词": deletes the rows `rows` (0-based, any order) and renumbers the
 // rest. Needs scripts ("没有导入卡拉OK歌词文件！") and a selection
 // ("没有选中卡拉OK歌词文件！"); reports "卡拉OK歌词已经删除！".
-bool DeleteKaraokeScripts(Project &project, QList<int> rows, Notifier &notifier);
+bool DeleteKaraokeScripts(Project &project, const QList<int> &rows, Notifier &notifier);
 // "全删歌词": needs scripts; reports "导入的卡拉OK歌词已全部删除！".
 bool DeleteAllKaraokeScripts(Project &project, Notifier &notifier);
 
