@@ -11,20 +11,16 @@
 namespace album::test {
 namespace {
 
-// Pixels of `area` where two pictures of the same album differ clearly.
-int differing(const QImage &a, const QImage &b, const QRect &area, int *bright = nullptr)
+bool bright(QRgb p) { return qGray(p) > 160; }
+
+// Pixels of `area` where two pictures of the same album differ clearly;
+// `brightPixels` adds up those that are bright in `a`.
+int differing(const QImage &a, const QImage &b, const QRect &area, int *brightPixels = nullptr)
 {
-    int count = 0;
-    const QRect inside = area.intersected(a.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > 48 || qAbs(qGreen(p) - qGreen(q)) > 48 || qAbs(qBlue(p) - qBlue(q)) > 48) {
-                ++count;
-                if (bright && qGray(p) > 160)
-                    ++*bright;
-            }
-        }
+    int ofKind = 0;
+    const int count = differingPixels(a, b, area, bright, &ofKind);
+    if (brightPixels)
+        *brightPixels += ofKind;
     return count;
 }
 

@@ -61,4 +61,23 @@ ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, in
     return run;
 }
 
+int differingPixels(const QImage &first, const QImage &second, const QRect &area, bool (*kind)(QRgb), int *ofKind)
+{
+    int count = 0;
+    if (ofKind)
+        *ofKind = 0;
+    const QRect inside = area.intersected(first.rect()).intersected(second.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) <= 48 && qAbs(qGreen(p) - qGreen(q)) <= 48 && qAbs(qBlue(p) - qBlue(q)) <= 48)
+                continue;
+            ++count;
+            if (kind && ofKind && kind(p))
+                ++*ofKind;
+        }
+    }
+    return count;
+}
+
 }  // namespace album::test

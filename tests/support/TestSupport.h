@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +37,13 @@ struct ProgramRun {
 };
 // Runs `name` from the built program folder with `arguments`.
 ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, int timeoutMs = 300000);
+
+// Pixels of `area` where two pictures of the same size differ clearly (by
+// more than 48 in a colour channel), as decoded album pictures of two runs
+// differ where one has an overlay. When `kind` is given, `ofKind` counts the
+// differing pixels of `first` it accepts.
+int differingPixels(const QImage &first, const QImage &second, const QRect &area,
+                    bool (*kind)(QRgb) = nullptr, int *ofKind = nullptr);
 
 }  // namespace album::test
 

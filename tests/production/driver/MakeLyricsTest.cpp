@@ -14,27 +14,12 @@ namespace {
 
 const QSize kFrame(640, 368);
 
-bool clearlyDifferent(QRgb p, QRgb q)
-{
-    return qAbs(qRed(p) - qRed(q)) > 48 || qAbs(qGreen(p) - qGreen(q)) > 48 || qAbs(qBlue(p) - qBlue(q)) > 48;
-}
+bool sungBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 110 && qGreen(p) < 110; }
 
-// Pixels of `area` where the album with lyrics differs clearly from the one
-// without; `blue` counts those of the sung colour.
-int differing(const QImage &with, const QImage &without, const QRect &area, int *blue = nullptr)
+// Pixels of `area` where the album with lyrics differs from the one without.
+int differing(const QImage &with, const QImage &without, const QRect &area)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = with.pixel(x, y);
-            if (!clearlyDifferent(p, without.pixel(x, y)))
-                continue;
-            ++count;
-            if (blue && qBlue(p) > 150 && qRed(p) < 110 && qGreen(p) < 110)
-                ++*blue;
-        }
-    }
-    return count;
+    return differingPixels(with, without, area);
 }
 
 TEST(MakeLyricsTest, LyricLineAndKaraokeRowsAppearWhereTheyBelongAndTheWipeAdvances)
@@ -102,7 +87,7 @@ TEST(MakeLyricsTest, LyricLineAndKaraokeRowsAppearWhereTheyBelongAndTheWipeAdvan
     for (int number : {52, 60, 80, 100, 120, 140}) {
         SCOPED_TRACE(number);
         int blue = 0;
-        differing(picture(sung, number), picture(plain, number), upperRow, &blue);
+        differingPixels(picture(sung, number), picture(plain, number), upperRow, sungBlue, &blue);
         EXPECT_GT(blue, lastBlue);
         lastBlue = blue;
     }
