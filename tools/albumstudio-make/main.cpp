@@ -147,8 +147,6 @@ int make(const MakeOptions &options)
     job.setCallbacks(callbacks);
     const ProductionOutcome outcome = job.run();
     bar.finish();
-    for (const QString &problem : overlays.problems())
-        printErr(problem);
     for (const QString &line : job.errorLog().lines())
         printErr(line);
     switch (outcome) {

@@ -99,6 +99,7 @@ void PictureEffectOverlay::finish()
     m_startSeconds.clear();
     m_endSeconds.clear();
     m_effects.clear();
+    m_problems.clear();
 }
 
 }  // namespace album

@@ -33,7 +33,7 @@ public:
     const Table &effects() const { return m_effects; }
     // Decoration pictures that could not be read at start(), each message
     // naming its file; their rows draw nothing.
-    const QStringList &problems() const { return m_problems; }
+    QStringList problems() const override { return m_problems; }
 
     struct Picture {
         QImage image;       // scaled to its size in the frame

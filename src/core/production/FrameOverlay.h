@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -60,6 +61,10 @@ public:
     virtual void advance(const FrameTick &tick) = 0;
     // The production has ended: free what start() made.
     virtual void finish() = 0;
+    // Files the overlay could not read since start() (lyrics, scripts,
+    // pictures), one message each naming the file; production writes them
+    // into its player error log before finish() forgets them.
+    virtual QStringList problems() const { return {}; }
 };
 
 }  // namespace album

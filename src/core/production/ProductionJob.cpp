@@ -181,8 +181,11 @@ void ProductionJob::FinishProduction()
         m_errorLog.add(m_writeError);
     }
     m_files.removeWorkFiles();
-    for (FrameOverlay *overlay : m_overlays)
+    for (FrameOverlay *overlay : m_overlays) {
+        for (const QString &problem : overlay->problems())
+            m_errorLog.add(problem);
         overlay->finish();
+    }
     m_helperPlayer.reset();
     m_player.reset();
 }

@@ -182,7 +182,12 @@ public:
         if (tick.clocks)
             clocks << tick.clocks->albumClock;
     }
-    void finish() override { finished = true; }
+    void finish() override
+    {
+        finished = true;
+        problem.clear();
+    }
+    QStringList problems() const override { return problem.isEmpty() ? QStringList() : QStringList{problem}; }
 
     QSize started;
     bool visible = false;
@@ -191,6 +196,7 @@ public:
     QList<long long> ticks;
     QStringList clocks;
     bool finished = false;
+    QString problem;  // a file it could not read
 
 private:
     OverlayStep m_step;
@@ -235,10 +241,15 @@ TEST(ProductionJobTest, PictureSequenceHasOnePicturePerAlbumFrameWithTheOverlays
     QString trace;
     MarkOverlay overlay(OverlayStep::Captions, &trace);
     MarkOverlay karaoke(OverlayStep::Karaoke, &trace);
+    karaoke.problem = QStringLiteral("无法读取歌词文件：/gone.ksc");
     const Produced p =
         produce(album, output, kSmall, [&](ProductionJob &job) { job.setOverlays({&overlay, &karaoke}); });
     ASSERT_EQ(p.outcome, ProductionOutcome::Finished);
     EXPECT_EQ(trace, QStringLiteral("p7 p5 a5 a7 "));
+    // What an overlay could not read reaches the player error log once.
+    const QStringList problems = p.errorLog.filter(QStringLiteral("/gone.ksc"));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.first().endsWith(QStringLiteral("无法读取歌词文件：/gone.ksc")));
 
     const QStringList pictures = QDir(folder).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(pictures.size(), album.albumFrames());

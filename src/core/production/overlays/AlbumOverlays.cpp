@@ -22,9 +22,4 @@ std::vector<FrameOverlay *> AlbumOverlays::forProject(const Project &project)
     return overlays;
 }
 
-QStringList AlbumOverlays::problems() const
-{
-    return m_pictureEffects.problems() + m_lyrics.problems() + m_karaoke.problems();
-}
-
 }  // namespace album

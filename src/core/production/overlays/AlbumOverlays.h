@@ -5,8 +5,6 @@
 #include "production/overlays/KaraokeOverlay.h"
 #include "production/overlays/LyricsOverlay.h"
 
-#include <QStringList>
-
 #include <vector>
 
 namespace album {
@@ -24,10 +22,6 @@ public:
     // ProductionJob::setOverlays(). An album without songs, lyrics, captions
     // or picture effects has none, and its frames are the movie frames alone.
     std::vector<FrameOverlay *> forProject(const Project &project);
-
-    // Lyrics files, karaoke scripts and decorations that could not be read
-    // during the production, each naming its file.
-    QStringList problems() const;
 
 private:
     PictureEffectOverlay m_pictureEffects;

@@ -87,6 +87,10 @@ void KaraokeOverlay::paint(QPainter &painter) const
     painter.restore();
 }
 
-void KaraokeOverlay::finish() { m_project = nullptr; }
+void KaraokeOverlay::finish()
+{
+    m_project = nullptr;
+    m_problems.clear();
+}
 
 }  // namespace album

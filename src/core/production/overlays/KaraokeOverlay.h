@@ -29,7 +29,7 @@ public:
     const QString &clockText() const { return m_clockText; }  // Edit_ksc_shijian
     const KaraokeSchedule &schedule() const { return m_schedule; }
     // Scripts that could not be read, each message naming its file.
-    const QStringList &problems() const { return m_problems; }
+    QStringList problems() const override { return m_problems; }
 
 private:
     void readScript(int row);

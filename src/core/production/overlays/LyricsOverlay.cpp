@@ -95,6 +95,10 @@ void LyricsOverlay::paint(QPainter &painter) const
     painter.restore();
 }
 
-void LyricsOverlay::finish() { m_project = nullptr; }
+void LyricsOverlay::finish()
+{
+    m_project = nullptr;
+    m_problems.clear();
+}
 
 }  // namespace album

@@ -41,7 +41,7 @@ public:
     const QFont &font() const { return m_style.font; }
     const QColor &colour() const { return m_style.colour; }
     // Lyrics files that could not be read, each message naming its file.
-    const QStringList &problems() const { return m_problems; }
+    QStringList problems() const override { return m_problems; }
 
 private:
     void readLyricsOf(int lyricsRow);
