@@ -218,6 +218,25 @@ TEST_F(RenderTest, HandedOutFrameKeepsItsPictureWhenTheNextIsRendered)
     const QImage copyOfFirst = first.copy();
     player.FrameNum(9);
     EXPECT_EQ(first, copyOfFirst);
+
+    // More pictures held at once than the player keeps buffers, then more
+    // frames rendered: every held picture still shows its own frame, and a
+    // picture let go makes room without changing the others.
+    QList<QImage> held, copies;
+    for (int k = 0; k < 7; ++k) {
+        held << player.FrameNum(k % 2 == 0 ? 0 : 9);
+        copies << held.last().copy();
+    }
+    held[2] = QImage();
+    for (int k = 0; k < 5; ++k)
+        player.FrameNum(k % 2 == 0 ? 9 : 0);
+    for (int k = 0; k < 7; ++k) {
+        if (k != 2) {
+            EXPECT_EQ(held[k], copies[k]) << k;
+        }
+    }
+    EXPECT_TRUE(sameColour(at(held[0], 50, 40), kRed));
+    EXPECT_TRUE(sameColour(at(held[1], 50, 40), kBlue));
 }
 
 TEST_F(RenderTest, UnusableFrameSizeRendersNothing)

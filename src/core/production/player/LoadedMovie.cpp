@@ -156,19 +156,32 @@ QStringList LoadedMovie::problems() const
 
 const QImage &LoadedMovie::render(int frame, QSize size)
 {
-    if (m_buffer.size() != size || m_buffer.format() != QImage::Format_ARGB32_Premultiplied)
-        m_buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    // bits() detaches the buffer from a picture handed out earlier, so that
-    // picture keeps its frame.
-    if (m_buffer.isNull())
-        return m_buffer;
-    m_buffer.fill(Qt::transparent);
-    uchar *bits = m_buffer.bits();
+    QImage *buffer = nullptr;
+    for (QImage &candidate : m_buffers) {
+        if (candidate.size() == size && candidate.format() == QImage::Format_ARGB32_Premultiplied
+            && candidate.isDetached()) {
+            buffer = &candidate;
+            break;
+        }
+    }
+    if (!buffer) {
+        // Every buffer is held elsewhere or has another size: a fresh one takes
+        // a slot, and the pictures handed out keep their frames.
+        buffer = &m_buffers[m_nextBuffer];
+        m_nextBuffer = (m_nextBuffer + 1) % m_buffers.size();
+        *buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (buffer->isNull())
+            return *buffer;
+    }
+    // A buffer shared with a picture handed out would be copied by bits()
+    // before being painted over; the buffer chosen is held by nobody else.
+    buffer->fill(Qt::transparent);
+    uchar *bits = buffer->bits();
     rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
-                             static_cast<size_t>(size.height()), static_cast<size_t>(m_buffer.bytesPerLine()));
+                             static_cast<size_t>(size.height()), static_cast<size_t>(buffer->bytesPerLine()));
     // The renderer counts frames from the movie's first frame ("ip").
     m_animation->renderSync(static_cast<size_t>(frame), surface);
-    return m_buffer;
+    return *buffer;
 }
 
 }  // namespace album

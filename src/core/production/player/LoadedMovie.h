@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 namespace rlottie {
@@ -58,7 +59,11 @@ private:
     MovieDocument m_document;
     QList<Picture> m_pictures;
     std::unique_ptr<rlottie::Animation> m_animation;
-    QImage m_buffer;
+    // Frame pictures to render into. A picture handed out earlier may still be
+    // held (by the encoder, the frame file writer); the next frame goes into
+    // one nobody else holds instead of copying it.
+    std::array<QImage, 4> m_buffers;
+    std::size_t m_nextBuffer = 0;
 };
 
 }  // namespace album
