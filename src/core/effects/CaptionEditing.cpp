@@ -6,8 +6,6 @@
 #include "platform/Notifier.h"
 #include "workspace/TableColumns.h"
 
-#include <algorithm>
-
 namespace album {
 
 namespace {

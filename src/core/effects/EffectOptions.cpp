@@ -1,9 +1,9 @@
 #include "effects/EffectOptions.h"
 
-#include "effects/ClockText.h"
 #include "effects/Decorations.h"
 #include "effects/MotionPaths.h"
 #include "effects/PictureEffectMotion.h"
+#include "platform/ClockText.h"
 
 namespace album {
 

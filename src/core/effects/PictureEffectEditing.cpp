@@ -2,13 +2,11 @@
 
 #include "effects/CaptionEditing.h"
 #include "effects/CaptionStep.h"
-#include "effects/ClockText.h"
 #include "effects/Decorations.h"
 #include "effects/PictureEffectMotion.h"
+#include "platform/ClockText.h"
 #include "platform/Notifier.h"
 #include "production/FrameClock.h"
-
-#include <algorithm>
 
 namespace album {
 

@@ -1,9 +1,9 @@
 #include "effects/PictureEffectOverlay.h"
 
 #include "effects/CaptionStep.h"
-#include "effects/ClockText.h"
 #include "effects/Decorations.h"
 #include "effects/PictureEffectMotion.h"
+#include "platform/ClockText.h"
 #include "production/FrameClock.h"
 #include "workspace/Project.h"
 

@@ -1,13 +1,12 @@
 #include "production/FrameClock.h"
 
+#include "platform/ClockText.h"
+
 namespace album {
 
 QString FramesToClock(long long frames)
 {
-    const long long seconds = frames / kAlbumFramesPerSecond;  // truncates toward zero
-    const long long minutes = (seconds / 60) % 60;
-    const long long rest = seconds - (seconds / 60) * 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+    return clockTextOfSeconds(frames / kAlbumFramesPerSecond);  // truncates toward zero
 }
 
 }  // namespace album

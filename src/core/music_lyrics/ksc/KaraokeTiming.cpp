@@ -1,5 +1,7 @@
 #include "music_lyrics/ksc/KaraokeTiming.h"
 
+#include "platform/ClockText.h"
+
 #include <cfenv>
 #include <climits>
 #include <cmath>
@@ -29,11 +31,6 @@ int clampedInt(long double value)
     return value >= static_cast<long double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
 }
 
-QString padded(int value)
-{
-    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
-}
-
 }  // namespace
 
 std::optional<int> karaokeTimeSeconds(const QString &timeText)
@@ -47,11 +44,7 @@ std::optional<int> karaokeTimeSeconds(const QString &timeText)
     return minutes * 60 + seconds;
 }
 
-QString karaokeKey(int seconds)
-{
-    const int minutes = (seconds / 60) % 60;
-    return padded(minutes) + QLatin1Char(':') + padded(seconds % 60);
-}
+QString karaokeKey(int seconds) { return clockTextOfSeconds(seconds); }
 
 int karaokeDurationFrames(const QString &milliseconds)
 {

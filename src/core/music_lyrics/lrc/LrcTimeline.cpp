@@ -1,20 +1,10 @@
 #include "music_lyrics/lrc/LrcTimeline.h"
 
+#include "platform/ClockText.h"
+
 namespace album {
 
-namespace {
-
-QString twoDigits(int value)
-{
-    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
-}
-
-}  // namespace
-
-QString lrcClockOfSecond(int seconds)
-{
-    return twoDigits((seconds / 60) % 60) + QLatin1Char(':') + twoDigits(seconds % 60);
-}
+QString lrcClockOfSecond(int seconds) { return clockTextOfSeconds(seconds); }
 
 const TimedLine *lineAtTime(const LrcTimeline &timeline, const QString &clock)
 {

@@ -1,6 +1,20 @@
-#include "effects/ClockText.h"
+#include "platform/ClockText.h"
 
 namespace album {
+
+namespace {
+
+QString twoDigits(long long value)
+{
+    return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
+}
+
+}  // namespace
+
+QString clockTextOfSeconds(long long seconds)
+{
+    return twoDigits((seconds / 60) % 60) + QLatin1Char(':') + twoDigits(seconds % 60);
+}
 
 std::optional<int> clockTextSeconds(const QString &text)
 {
