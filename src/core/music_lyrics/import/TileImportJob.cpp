@@ -14,34 +14,22 @@ namespace album {
 
 TileImportJob::TileImportJob(Project &project, Notifier &notifier) : m_project(project), m_notifier(notifier) {}
 
-void TileImportJob::setProgress(std::function<void(int, int)> progress) { m_progress = std::move(progress); }
-
-void TileImportJob::stop() { m_stop.store(true); }
-
-void TileImportJob::advance()
-{
-    m_done = std::min(m_done + 1, m_total);
-    if (m_progress)
-        m_progress(m_done, m_total);
-}
-
 int TileImportJob::run(const QStringList &files)
 {
     m_rejected.clear();
-    m_done = 0;
-    m_total = 2 * int(files.size());
+    m_progress.restart(2 * int(files.size()));
     Table &rows = table();
     const int before = rows.rowCount();
 
     for (const QString &file : files) {
-        if (m_stop.load())
+        if (m_progress.stopRequested())
             break;
         try {
             appendRow(file);
         } catch (const std::exception &e) {
             m_rejected << QFileInfo(file).fileName() + QStringLiteral("：") + QString::fromUtf8(e.what());
         }
-        advance();
+        m_progress.advance();
     }
 
     EnsureFolder(tileFolder());
@@ -53,7 +41,7 @@ int TileImportJob::run(const QStringList &files)
         } catch (const PictureError &e) {
             unwritten << QString::fromUtf8(e.what());
         }
-        advance();
+        m_progress.advance();
     }
     finish();
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "music_lyrics/import/TilePicture.h"
+#include "platform/JobProgress.h"
 
 #include <QStringList>
-
-#include <atomic>
-#include <functional>
 
 namespace album {
 
@@ -28,12 +26,12 @@ public:
     TileImportJob &operator=(const TileImportJob &) = delete;
 
     // Called after every step with the steps done and the steps in all.
-    void setProgress(std::function<void(int done, int total)> progress);
+    void setProgress(JobProgress::Callback progress) { m_progress.setCallback(std::move(progress)); }
     // Adds no further files; rows already added stay and still get their
     // pairing and tile pictures. May be called from the progress callback or
     // from another thread. A stopped job stays stopped.
-    void stop();
-    bool stopped() const { return m_stop.load(); }
+    void stop() { m_progress.requestStop(); }
+    bool stopped() const { return m_progress.stopRequested(); }
 
     // Imports `files` in order; returns how many rows were added.
     int run(const QStringList &files);
@@ -57,14 +55,9 @@ protected:
     Project &m_project;
 
 private:
-    void advance();
-
     Notifier &m_notifier;
-    std::function<void(int, int)> m_progress;
-    std::atomic<bool> m_stop{false};
+    JobProgress m_progress;
     QStringList m_rejected;
-    int m_done = 0;
-    int m_total = 0;
 };
 
 }  // namespace album

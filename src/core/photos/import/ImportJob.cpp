@@ -51,32 +51,20 @@ ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
 {
 }
 
-void ImportJob::setProgress(std::function<void(int, int)> progress) { m_progress = std::move(progress); }
-
-void ImportJob::stop() { m_stop.store(true); }
-
-void ImportJob::advance()
-{
-    ++m_done;
-    if (m_progress)
-        m_progress(m_done, m_total);
-}
-
 bool ImportJob::measure(const QStringList &files, Batch &)
 {
     Table &work = m_project.library.ImportWorkList;
     work.clear();
-    m_total = int(files.size());
-    m_done = 0;
+    m_progress.restart(int(files.size()));
     for (const QString &file : files) {
-        if (m_stop.load())
+        if (m_progress.stopRequested())
             return false;
         try {
             work.appendRow(ImportRow(work.rowCount() + 1, file, MeasurePhoto(file)));
         } catch (const PictureError &) {
             m_rejected << file;
         }
-        advance();
+        m_progress.advance();
     }
     return true;
 }
@@ -98,14 +86,11 @@ int ImportJob::run(const QStringList &files)
     }
 
     // Matching, thumbnails, slot pictures and the photo list: one step each per photo.
-    m_done = 0;
-    m_total = 4 * work.rowCount();
-    if (m_progress)
-        m_progress(m_done, m_total);
+    m_progress.restart(4 * work.rowCount(), true);
 
     if (photos.isEmpty())
         m_project.library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
-    MatchPhotos(m_project, work, m_random, m_notifier, [this] { advance(); });
+    MatchPhotos(m_project, work, m_random, m_notifier, [this] { m_progress.advance(); });
     const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier);
     if (!QFileInfo::exists(ClosingMoviePath(m_project)))
         UnpackClosingTemplate(m_project, m_notifier);
@@ -121,8 +106,7 @@ int ImportJob::run(const QStringList &files)
     renderNewPhotos(batch);
     takeOutUnfinished(batch);
     RebuildPhotoList(m_project);
-    while (m_done < m_total)
-        advance();
+    m_progress.complete();
 
     if (!batch.failed.isEmpty())
         m_notifier.MessageBox(RejectedPhotosMessage(batch.failed));
@@ -133,11 +117,11 @@ void ImportJob::renderNewPhotos(Batch &batch)
 {
     Table &photos = m_project.PhotoTable;
     for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
-        if (m_stop.load())
+        if (m_progress.stopRequested())
             return;
         const QStringList row = photos.row(r);
         if (row[PhotoCol::ThumbnailDone] != kPending || row[PhotoCol::SlotPictureDone] != kPending) {
-            m_done += 2;
+            m_progress.skip(2);
             continue;
         }
         try {
@@ -148,10 +132,10 @@ void ImportJob::renderNewPhotos(Batch &batch)
             const DecodedPhoto photo(row[PhotoCol::Location], {thumbnail, slot.drawn});
             WriteGridThumbnail(m_project, r + 1, size, photo);
             photos.setCell(r, PhotoCol::ThumbnailDone, kDone);
-            advance();
+            m_progress.advance();
             WriteSlotPicture(m_project, row, photo);
             photos.setCell(r, PhotoCol::SlotPictureDone, kDone);
-            advance();
+            m_progress.advance();
         } catch (const PictureError &) {
             batch.failed << row[PhotoCol::Location];
         } catch (const std::invalid_argument &) {

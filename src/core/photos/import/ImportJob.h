@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/JobProgress.h"
 #include "templates/RandomIndex.h"
 
 #include <QStringList>
-
-#include <atomic>
-#include <functional>
 
 namespace album {
 
@@ -26,34 +24,30 @@ public:
     ImportJob(Project &project, Notifier &notifier, RandomIndex random = ClockSeededRandom());
 
     // Called after every step with the steps done and the steps in all.
-    void setProgress(std::function<void(int done, int total)> progress);
+    void setProgress(JobProgress::Callback progress) { m_progress.setCallback(std::move(progress)); }
     // Ends the job at the next photo; photos already complete stay in the
     // album, the others of the batch are taken out again. May be called from
     // the progress callback or from another thread. A stopped job stays
     // stopped: a later run() adds nothing.
-    void stop();
+    void stop() { m_progress.requestStop(); }
     // Imports `files` in order; returns how many photos were added.
     int run(const QStringList &files);
 
     // The files of the last run that were left out, in selection order.
     const QStringList &rejectedFiles() const { return m_rejected; }
-    bool stopped() const { return m_stop.load(); }
+    bool stopped() const { return m_progress.stopRequested(); }
 
 private:
     struct Batch;
     bool measure(const QStringList &files, Batch &batch);
     void renderNewPhotos(Batch &batch);
     void takeOutUnfinished(Batch &batch);
-    void advance();
 
     Project &m_project;
     Notifier &m_notifier;
     RandomIndex m_random;
-    std::function<void(int, int)> m_progress;
-    std::atomic<bool> m_stop{false};
+    JobProgress m_progress;
     QStringList m_rejected;
-    int m_done = 0;
-    int m_total = 0;
 };
 
 }  // namespace album
