@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "main_window/MainWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstanceLock.h"
 

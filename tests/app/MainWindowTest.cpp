@@ -1,5 +1,5 @@
-#include "MainWindow.h"
-#include "MessageBoxDialog.h"
+#include "main_window/MainWindow.h"
+#include "frame/MessageBoxDialog.h"
 
 #include "TestSupport.h"
 
@@ -55,10 +55,10 @@ TEST(MessageBoxTest, ModalWindowWithOneLineAndOkButton)
     const auto buttons = dialog.findChildren<QPushButton *>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.first()->text(), QStringLiteral("确定"));
-    const auto labels = dialog.findChildren<QLabel *>();
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first()->text(), QStringLiteral("没有添加相片文件！"));
-    EXPECT_TRUE(labels.first()->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(dialog.messageLabel()->text(), QStringLiteral("没有添加相片文件！"));
+    EXPECT_TRUE(dialog.messageLabel()->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(dialog.titleLabel()->text(), QStringLiteral("提示信息"));
+    EXPECT_EQ(dialog.titleLabel()->pos(), QPoint(10, 10));
 
     // "确定" closes the modal window.
     QTimer::singleShot(0, buttons.first(), &QPushButton::click);

@@ -17,7 +17,7 @@ QStringList startupRemovedFolders(const WorkingPaths &paths)
     return {paths.instancesRoot(), paths.handOverFolder(), paths.unusedTree(), paths.previewRoot()};
 }
 
-QStringList startupDeletedFiles(const WorkingPaths &paths)
+QStringList workingLeftoverFiles(const WorkingPaths &paths)
 {
     const QString root = paths.root();
     const QString load = paths.frameFolder();
@@ -38,6 +38,12 @@ QStringList startupDeletedFiles(const WorkingPaths &paths)
     };
     for (const char *name : previewNames)
         files.append(paths.previewScratch() + QLatin1String(name));
+    return files;
+}
+
+QStringList startupDeletedFiles(const WorkingPaths &paths)
+{
+    QStringList files = workingLeftoverFiles(paths);
     if (paths.edition() == Edition::Lite)
         files.append(paths.transcodeBatchFile());
     return files;

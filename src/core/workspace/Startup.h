@@ -26,7 +26,11 @@ struct StartupReport {
 QStringList startupReadyFolders(const WorkingPaths &paths);
 // The folders start-up removes and leaves absent, in order.
 QStringList startupRemovedFolders(const WorkingPaths &paths);
-// The leftover files start-up deletes, in order.
+// The working files a run leaves behind, in the order start-up and the exit
+// clean-up delete them.
+QStringList workingLeftoverFiles(const WorkingPaths &paths);
+// The leftover files start-up deletes, in order (the Lite edition also
+// deletes the transcoding batch file).
 QStringList startupDeletedFiles(const WorkingPaths &paths);
 
 // The headless part of the main window's start-up: loads the template library,

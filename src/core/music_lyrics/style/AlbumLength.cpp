@@ -24,13 +24,4 @@ void ChooseFollowMusic(AlbumLengthChoices &choices)
     choices.followMusic = true;
 }
 
-QString AlbumLengthSummary(const ProjectSettings &settings)
-{
-    if (settings.Edit_tongbu_shezhi == kFollowPhotos)
-        return QStringLiteral("相片为准");
-    if (settings.Edit_tongbu_shezhi == kFollowMusic)
-        return QStringLiteral("音乐为准");
-    return {};
-}
-
 }  // namespace album

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workspace/InformationColumn.h"
+
 #include <QString>
 
 namespace album {
@@ -30,8 +32,5 @@ void ChooseFollowPhotos(ProjectSettings &settings, AlbumLengthChoices &choices);
 // "以音乐时间长度为准": only the radio pair changes.
 void ChooseFollowMusic(AlbumLengthChoices &choices);
 
-// The summary panel's text of the setting: "相片为准" or "音乐为准" (empty for
-// any other value).
-QString AlbumLengthSummary(const ProjectSettings &settings);
 
 }  // namespace album

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxDialog.h"
+#include "frame/MessageBoxDialog.h"
 #include "workspace/Project.h"
 #include "workspace/Startup.h"
 

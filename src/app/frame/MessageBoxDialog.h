@@ -1,24 +1,29 @@
 #pragma once
 
+#include "SkinnedDialog.h"
+
 #include "platform/Notifier.h"
 
-#include <QDialog>
-
 class QLabel;
+class QPushButton;
 
 namespace album {
 
-// The modal message window "提示信息": one centred line and the button "确定".
-class MessageBoxDialog : public QDialog {
+// The modal message window "提示信息" (584 x 204): one centred line in 宋体 of
+// 14 pixels and the button "确定".
+class MessageBoxDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     explicit MessageBoxDialog(QWidget *parent = nullptr);
 
     void setText(const QString &text);
     QString text() const;
+    QLabel *messageLabel() const { return m_label; }
+    QPushButton *okButton() const { return m_ok; }
 
 private:
     QLabel *m_label;
+    QPushButton *m_ok;
 };
 
 // Shows every notice in a modal MessageBoxDialog over `parent`.

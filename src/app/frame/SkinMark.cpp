@@ -1,0 +1,66 @@
+#include "SkinMark.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace album {
+
+SkinMarkPicture::SkinMarkPicture(std::function<QPixmap(MarkState)> cut, QWidget *parent)
+    : QWidget(parent), m_cut(std::move(cut)), m_picture(m_cut(MarkState::Normal))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(m_picture.size());
+}
+
+void SkinMarkPicture::setState(MarkState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    m_picture = m_cut(state);
+    update();
+}
+
+void SkinMarkPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_picture);
+}
+
+SkinMarkHit::SkinMarkHit(SkinMarkPicture *picture, QWidget *parent) : QWidget(parent), m_picture(picture)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SkinMarkHit::enterEvent(QEnterEvent *)
+{
+    m_picture->setState(MarkState::Hover);
+    Q_EMIT entered();
+}
+
+void SkinMarkHit::leaveEvent(QEvent *)
+{
+    m_picture->setState(MarkState::Normal);
+    Q_EMIT left();
+}
+
+void SkinMarkHit::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_picture->setState(MarkState::Pressed);
+    Q_EMIT pressed();
+}
+
+void SkinMarkHit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool over = rect().contains(event->position().toPoint());
+    m_picture->setState(over ? MarkState::Hover : MarkState::Normal);
+    if (over)
+        Q_EMIT activated();
+}
+
+}  // namespace album
