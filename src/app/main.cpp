@@ -1,3 +1,4 @@
+#include "frame/SkinStyle.h"
 #include "main_window/MainWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstanceLock.h"
@@ -22,7 +23,10 @@ int main(int argc, char *argv[])
     if (lock.heldElsewhere())
         return 0;
 
+    album::applySkin(app);
     album::TForm1 mainWindow(kEdition, album::ProgramFolder());
+    // Closing the main window by any route ends the program at once.
+    QObject::connect(&mainWindow, &album::TForm1::closed, &app, [] { QCoreApplication::exit(0); });
     mainWindow.show();
     return app.exec();
 }

@@ -49,7 +49,13 @@ MessageBoxDialog::MessageBoxDialog(QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void MessageBoxDialog::setText(const QString &text) { m_label->setText(text); }
+void MessageBoxDialog::setText(const QString &text)
+{
+    m_label->setText(text);
+    // A list of names reads from the top left; a single notice stays centred.
+    const bool list = text.count(QLatin1Char('\n')) >= 4;
+    m_label->setAlignment(list ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+}
 
 QString MessageBoxDialog::text() const { return m_label->text(); }
 

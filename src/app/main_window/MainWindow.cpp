@@ -1,59 +1,157 @@
 #include "MainWindow.h"
 
-#include "platform/ColourNumber.h"
+#include "AreaCommandRunner.h"
+#include "BottomBar.h"
+#include "ContentAreaPanel.h"
+#include "ExitDialog.h"
+#include "InformationColumnView.h"
+#include "MainCommandRunner.h"
+#include "PluginInstallerDialog.h"
+#include "TileInformationWindow.h"
+#include "TitleBar.h"
+#include "WizardDialog.h"
+#include "frame/DesktopServices.h"
+#include "frame/FileChooser.h"
+#include "frame/ProgramIcon.h"
+#include "frame/SkinStyle.h"
+
+#include "production/player/TemplatePlayer.h"
+#include "workspace/AlbumWizard.h"
+#include "workspace/ExitCleanup.h"
+#include "workspace/InformationColumn.h"
 
 #include <QApplication>
-#include <QFrame>
+#include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace album {
 
 namespace {
 
-constexpr quint32 kMainWindowColour = 1185821;
-constexpr QRect kAreaGeometry(170, 50, 880, 550);
+// The areas' place before the first layout.
+constexpr QRect kAreaStartGeometry(170, 50, 880, 550);
 
-QFrame *makeArea(QWidget *parent, const char *name)
+const char *commandName(MainCommand command)
 {
-    auto *area = new QFrame(parent);
-    area->setObjectName(QLatin1String(name));
-    area->setGeometry(kAreaGeometry);
-    area->setAutoFillBackground(true);
-    return area;
+    switch (command) {
+    case MainCommand::AddPhotos:
+        return "Button_tianjiaxiangpian";
+    case MainCommand::AddMusic:
+        return "Button_tianjiayinyue";
+    case MainCommand::AddLyrics:
+        return "Button_tianjiageci";
+    case MainCommand::AlbumLength:
+        return "Button_xiangcechangdu";
+    case MainCommand::Captions:
+        return "Button_wenzitexiao";
+    case MainCommand::PictureEffects:
+        return "Button_huamiantexiao";
+    case MainCommand::KaraokeSettings:
+        return "Button_kalaOKshezhi";
+    case MainCommand::CropPhotos:
+        return "Button_xiangpianjiancai";
+    case MainCommand::ManageTemplates:
+        return "Button_mobanguanli";
+    case MainCommand::OtherSettings:
+        return "Button_qitashezhi";
+    case MainCommand::OpeningVideo:
+        return "Button_piantoushipin";
+    case MainCommand::CompanionSoftware:
+        return "Button_ruanjian";
+    case MainCommand::Vcd:
+        return "Button_VCD";
+    case MainCommand::Svcd:
+        return "Button_SVCD";
+    case MainCommand::Dvd:
+        return "Button_DVD";
+    case MainCommand::Avi:
+        return "Button_AVI";
+    case MainCommand::PictureSequence:
+        return "Button_xulietu";
+    case MainCommand::Help:
+        return "Button_bangzhu";
+    case MainCommand::MakeAlbum:
+        return "Button_kaishizhizuo";
+    }
+    return "";
 }
 
 }  // namespace
 
 TForm1::TForm1(Edition edition, const QString &programFolder, QWidget *parent)
-    : QWidget(parent),
+    : TForm1(edition, programFolder, MainWindowOptions{}, parent)
+{
+}
+
+TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOptions &options, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_project(std::make_unique<Project>(edition, programFolder)),
-      m_notifier(this)
+      m_notifier(this),
+      m_options(options)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(mainWindowCaption());
+    setWindowIcon(programIcon());
+    if (!m_options.files)
+        m_ownFiles = std::make_unique<FileChooser>();
+    if (!m_options.desktop)
+        m_ownDesktop = std::make_unique<DesktopServices>();
+    m_files = m_options.files ? m_options.files : m_ownFiles.get();
+    m_desktop = m_options.desktop ? m_options.desktop : m_ownDesktop.get();
+    build();
+}
 
-    // Start layout: sized from the screen, centred.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
-    const int sw = available.width();
-    const int width = std::max(sw - sw / 8 - 2, kAreaGeometry.right() + 20);
-    const int height = std::max(sw / 2 + 22, kAreaGeometry.bottom() + 60);
-    resize(width, height);
-    move(available.x() + (sw - width) / 2, available.y() + (available.height() - height) / 2);
+TForm1::~TForm1() = default;
 
-    m_photoArea = makeArea(this, "Panel_xiangpian");
-    m_musicArea = makeArea(this, "Panel_yinyue");
-    m_lyricsArea = makeArea(this, "Panel_geci");
+QSize TForm1::screenSize() const
+{
+    if (!m_options.screenSize.isEmpty())
+        return m_options.screenSize;
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->geometry().size() : QSize(1366, 768);
+}
+
+void TForm1::build()
+{
+    m_hint = new HintWindow(m_options.timings.hint, this);
+    m_tileInformation[0] = new TileInformationWindow(TileKind::Photo, m_options.timings.hint, this);
+    m_tileInformation[1] = new TileInformationWindow(TileKind::Music, m_options.timings.hint, this);
+    m_tileInformation[2] = new TileInformationWindow(TileKind::Lyrics, m_options.timings.hint, this);
+
+    m_titleBar = new TitleBar(this);
+    connect(m_titleBar, &TitleBar::markEntered, this,
+            [this](TitleMark mark) { m_hint->ShowFadingHint(titleMarkHoverText(mark)); });
+    connect(m_titleBar, &TitleBar::markLeft, m_hint, &HintWindow::DismissFadingHint);
+    connect(m_titleBar, &TitleBar::markActivated, this, &TForm1::titleMarkActivated);
+    connect(m_titleBar, &TitleBar::doubleClicked, this,
+            [this] { setLayoutMode(titleDoubleClickMode(m_state.layoutMode)); });
+
+    m_bottomBar = new BottomBar(edition(), this);
+    const QVector<BottomLabelInfo> labels = bottomLabels(edition());
+    connect(m_bottomBar, &BottomBar::labelEntered, this,
+            [this, labels](BottomLabel label) { m_hint->ShowFadingHint(labels[int(label)].hoverText); });
+    connect(m_bottomBar, &BottomBar::labelLeft, m_hint, &HintWindow::DismissFadingHint);
+    connect(m_bottomBar, &BottomBar::labelClicked, this, &TForm1::bottomLabelClicked);
+
+    m_commands = std::make_unique<MainCommandRunner>(*this);
+    m_areaCommands = std::make_unique<AreaCommandRunner>(*this);
+    buildCommands();
+    buildAreas();
+    m_information = new InformationColumnView(this);
+    m_information->setVisible(edition() == Edition::Professional);
 
     m_editionLabel = new QLabel(this);
     m_editionLabel->setObjectName(QStringLiteral("Label_banbenleixing"));
+    m_editionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_editionLabel->hide();
-
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("Image_tubiao"));
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_icon->hide();
 
     m_startupTimer = new QTimer(this);
@@ -61,9 +159,63 @@ TForm1::TForm1(Edition edition, const QString &programFolder, QWidget *parent)
     m_startupTimer->setSingleShot(true);
     m_startupTimer->setInterval(1);
     connect(m_startupTimer, &QTimer::timeout, this, &TForm1::startupTimerFired);
+    if (m_options.startCheck)
+        connect(m_startupTimer, &QTimer::timeout, this, &TForm1::startWizard);
+
+    m_dispatcher = new QTimer(this);
+    m_dispatcher->setSingleShot(true);
+    m_dispatcher->setInterval(1);
+    connect(m_dispatcher, &QTimer::timeout, this, &TForm1::dispatchWizardStep);
+
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setInterval(m_options.timings.statusTickMs);
+    connect(m_statusTimer, &QTimer::timeout, this, &TForm1::statusTick);
+
+    m_trackerTimer = new QTimer(this);
+    m_trackerTimer->setInterval(m_options.timings.pointerTrackerMs);
+    connect(m_trackerTimer, &QTimer::timeout, this, [this] { trackPointer(QCursor::pos()); });
+
+    m_exitTimer = new QTimer(this);
+    m_exitTimer->setObjectName(QStringLiteral("Timer_tuichuruanjian"));
+    m_exitTimer->setSingleShot(true);
+    m_exitTimer->setInterval(1);
+    connect(m_exitTimer, &QTimer::timeout, this, &TForm1::runExitCleanup);
 }
 
-TForm1::~TForm1() = default;
+void TForm1::buildCommands()
+{
+    const QVector<MainCommand> commands = mainCommands(edition());
+    QFont font = this->font();
+    font.setPixelSize(edition() == Edition::Lite ? 15 : 13);
+    font.setBold(edition() == Edition::Lite);
+    for (MainCommand command : commands) {
+        const MainCommandInfo info = mainCommandInfo(command, edition());
+        auto *button = new QPushButton(info.caption, this);
+        button->setObjectName(QLatin1String(commandName(command)));
+        button->setFont(font);
+        button->setAutoDefault(false);
+        attachHoverHint(button, m_hint, info.hoverText);
+        connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+        m_commandButtons.insert(command, button);
+    }
+}
+
+void TForm1::buildAreas()
+{
+    for (ContentArea area : {ContentArea::Photos, ContentArea::Music, ContentArea::Lyrics}) {
+        auto *panel = new ContentAreaPanel(area, *m_project, m_hint, this);
+        panel->setGeometry(kAreaStartGeometry);
+        connect(panel, &ContentAreaPanel::command, m_areaCommands.get(), &AreaCommandRunner::run);
+        connect(panel, &ContentAreaPanel::rowActivated, m_areaCommands.get(), &AreaCommandRunner::rowActivated);
+        m_areas.insert(area, panel);
+    }
+}
+
+QWidget *TForm1::photoArea() const { return m_areas.value(ContentArea::Photos); }
+QWidget *TForm1::musicArea() const { return m_areas.value(ContentArea::Music); }
+QWidget *TForm1::lyricsArea() const { return m_areas.value(ContentArea::Lyrics); }
+
+TileInformationWindow *TForm1::tileInformation(TileKind kind) const { return m_tileInformation[int(kind)]; }
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -75,55 +227,289 @@ void TForm1::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &TForm1::runStartupSequence);
 }
 
-void TForm1::layOutAreas()
-{
-    m_photoArea->setGeometry(kAreaGeometry);
-    m_photoArea->show();
-    const QPalette photoPalette = m_photoArea->palette();
-    for (QFrame *area : {m_musicArea, m_lyricsArea}) {
-        area->setGeometry(kAreaGeometry);
-        area->setPalette(photoPalette);
-        area->hide();
-    }
-}
-
 void TForm1::runStartupSequence()
 {
-    // 1. Window colour and double buffering (Qt widgets are double buffered).
+    // 1. Window colour (Qt widgets are double buffered); no wizard step pending.
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourFromNumber(kMainWindowColour));
+    pal.setColor(QPalette::Window, SkinColours::mainWindow());
     setPalette(pal);
     setAutoFillBackground(true);
+    m_state.pendingWizardStep.clear();
 
     // 2. The single-instance lock is taken before the window is created (main).
-    // 3, 5, 6: template library, working folders, leftover files; 4 in between.
-    layOutAreas();
+    // 3. The template library is loaded by RunStartup below, before the folders.
+    // 4. Display areas at their first place, the photo area showing; then the
+    //    start layout, twice.
+    for (ContentAreaPanel *panel : m_areas) {
+        panel->setGeometry(kAreaStartGeometry);
+        panel->setPalette(m_areas.value(ContentArea::Photos)->palette());
+    }
+    showArea(ContentArea::Photos);
+    setLayoutMode(LayoutMode::Start);
+    setLayoutMode(LayoutMode::Start);
+
+    // 3, 5, 6: template library, working folders, leftover files.
     m_startupReport = RunStartup(*m_project, m_notifier, [] { QCoreApplication::processEvents(); });
     if (m_startupReport.outcome == StartupOutcome::Quit) {
-        QCoreApplication::exit(0);
+        close();
         return;
     }
     if (m_startupReport.outcome == StartupOutcome::FolderMissing) {
         // Reported already; the program cannot work without its folders.
-        QCoreApplication::exit(1);
+        close();
         return;
     }
 
     // 7. Edition label and program icon.
-    m_editionLabel->setText(editionLabelText(m_project->edition()));
-    QPalette labelPalette = m_editionLabel->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::white);
-    m_editionLabel->setPalette(labelPalette);
+    m_editionLabel->setText(editionLabelText(edition()));
+    m_editionLabel->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    QFont labelFont = m_editionLabel->font();
+    labelFont.setPixelSize(13);
+    m_editionLabel->setFont(labelFont);
     m_editionLabel->move(320, 21);
     m_editionLabel->adjustSize();
     m_editionLabel->show();
+    m_editionLabel->raise();
     m_icon->setGeometry(1, 10, 32, 32);
-    m_icon->setPixmap(windowIcon().pixmap(32, 32));
+    m_icon->setPixmap(QPixmap::fromImage(programIconImage(32)));
     m_icon->show();
+    m_icon->raise();
 
+    refreshAreas();
+    m_statusTimer->start();
+    m_trackerTimer->start();
     // 8. The start-up timer.
     m_startupTimer->start();
     Q_EMIT startupDone();
+}
+
+void TForm1::setLayoutMode(LayoutMode mode)
+{
+    m_state.layoutMode = mode;
+    const QSize screenArea = screenSize();
+    QRect geometry = mainWindowGeometry(edition(), mode, screenArea);
+    if (m_options.screenSize.isEmpty() && screen())
+        geometry.translate(screen()->geometry().topLeft());
+    setGeometry(geometry);
+    arrange();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void TForm1::arrange()
+{
+    m_arrangement = arrangeMainWindow(edition(), size(), shortInformationColumn(m_state.layoutMode, screenSize()));
+    m_titleBar->arrange(m_arrangement);
+    m_bottomBar->arrange(m_arrangement);
+    const QVector<MainCommand> commands = mainCommands(edition());
+    for (int i = 0; i < commands.size(); ++i)
+        m_commandButtons.value(commands[i])->setGeometry(m_arrangement.commands[i]);
+    for (ContentAreaPanel *panel : m_areas)
+        panel->setGeometry(m_arrangement.area);
+    m_information->arrange(m_arrangement);
+    m_information->setVisible(m_arrangement.informationColumnVisible);
+    m_bottomBar->raise();
+    m_editionLabel->raise();
+    m_icon->raise();
+    update();
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), SkinColours::mainWindow());
+    painter.setPen(SkinColours::frameLine());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TForm1::runCommand(MainCommand command)
+{
+    m_hint->DismissFadingHint();
+    m_commands->run(command);
+}
+
+void TForm1::showArea(ContentArea area)
+{
+    switchArea(m_state, area);
+    for (ContentAreaPanel *panel : m_areas) {
+        if (panel->area() == area) {
+            panel->showTiles();
+            panel->show();
+            panel->raise();
+        } else {
+            panel->hide();
+        }
+    }
+    m_bottomBar->raise();
+}
+
+void TForm1::showAreaList(ContentArea area)
+{
+    album::showAreaList(m_state, area);
+    showArea(area);
+    m_state.listShowing = true;
+    m_areas.value(area)->showList();
+}
+
+void TForm1::showAreaTiles(ContentArea area)
+{
+    album::showAreaTiles(m_state, area);
+    showArea(area);
+}
+
+void TForm1::refreshAreas()
+{
+    for (ContentAreaPanel *panel : m_areas)
+        panel->reload();
+    m_areas.value(ContentArea::Photos)->setPatternVisible(m_project->PhotoTable.isEmpty());
+    statusTick();
+}
+
+void TForm1::statusTick()
+{
+    // 1. The selected photo's preview follows its switch.
+    m_information->setPreviewVisible(m_state.Edit_Image_chakanxiangpian_T_or_F == QLatin1String("True"));
+    // 2. The information column.
+    m_information->refresh(informationLines(*m_project));
+    // 3. The help line scrolls.
+    m_information->tickHelpLine();
+    // The empty-area pattern shows exactly while the album has no photos.
+    ContentAreaPanel *photos = m_areas.value(ContentArea::Photos);
+    const bool empty = m_project->PhotoTable.isEmpty();
+    if (photos->patternVisible() != empty)
+        photos->setPatternVisible(empty);
+}
+
+void TForm1::trackPointer(QPoint globalPointer)
+{
+    static const ContentArea areas[] = {ContentArea::Photos, ContentArea::Music, ContentArea::Lyrics};
+    for (int i = 0; i < 3; ++i) {
+        ContentAreaPanel *panel = m_areas.value(areas[i]);
+        const QPoint pos = panel->mapFromGlobal(globalPointer);
+        TileInformationWindow *information = m_tileInformation[i];
+        if (panel->isVisible() && panel->rowCount() > 0 && information->isOpen() &&
+            !information->tileRect().contains(globalPointer))
+            information->hideTile();
+        if (!insideRowZone(pos, panel->size()))
+            m_areaCommands->endRowDrag(areas[i]);
+    }
+}
+
+void TForm1::startWizard()
+{
+    // The start check runs once per request, from the event loop.
+    QTimer::singleShot(1, this, &TForm1::runStartCheck);
+}
+
+void TForm1::runStartCheck()
+{
+    bool playerWorks = false;
+    {
+        TemplatePlayer player(QSize(160, 90));
+        if (player.Movie(m_project->paths().playerCheckMovie())) {
+            const QImage frame = player.FrameNum(0);
+            playerWorks = !frame.isNull();
+        }
+    }
+    if (!playerWorks) {
+        PluginInstallerDialog installer(m_project->paths().programFolder(), *m_desktop, m_notifier, this);
+        connect(&installer, &PluginInstallerDialog::quitRequested, this, &QWidget::close);
+        installer.exec();
+        return;
+    }
+    showWizard();
+}
+
+void TForm1::showWizard()
+{
+    WizardDialog wizard(edition(), m_hint, this);
+    connect(&wizard, &WizardDialog::stepChosen, this,
+            [this, &wizard](const QString &step) { wizardStepChosen(&wizard, step); });
+    wizard.exec();
+}
+
+void TForm1::wizardStepChosen(WizardDialog *wizard, const QString &step)
+{
+    m_hint->DismissFadingHint();
+    if (step == WizardStep::MakeDvd) {
+        if (m_project->PhotoTable.isEmpty()) {
+            m_notifier.MessageBox(QString::fromUtf8(kWizardNoPhotosMessage));
+            return;
+        }
+        // The Lite wizard closes before its album is made; the Professional
+        // one stays open under the production windows.
+        if (edition() == Edition::Lite)
+            wizard->accept();
+    }
+    runWizardStep(step);
+}
+
+void TForm1::runWizardStep(const QString &step)
+{
+    m_state.pendingWizardStep = step;
+    m_dispatcher->start();
+}
+
+void TForm1::dispatchWizardStep()
+{
+    if (const std::optional<MainCommand> command = wizardStepCommand(m_state.pendingWizardStep))
+        runCommand(*command);
+}
+
+void TForm1::titleMarkActivated(TitleMark mark)
+{
+    m_hint->DismissFadingHint();
+    switch (mark) {
+    case TitleMark::Close:
+        askToExit();
+        break;
+    case TitleMark::FullScreen:
+        setLayoutMode(LayoutMode::FullScreen);
+        break;
+    case TitleMark::Restore:
+        setLayoutMode(LayoutMode::Restored);
+        break;
+    case TitleMark::StartLayout:
+        setLayoutMode(LayoutMode::Start);
+        break;
+    }
+}
+
+void TForm1::bottomLabelClicked(BottomLabel label)
+{
+    m_hint->DismissFadingHint();
+    m_commands->runBottomLabel(label);
+}
+
+void TForm1::askToExit()
+{
+    ExitDialog dialog(this);
+    dialog.setMessage(QStringLiteral("确定要退出本软件吗？"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_exitTimer->start();
+}
+
+void TForm1::runExitCleanup()
+{
+    m_statusTimer->stop();
+    m_trackerTimer->stop();
+    RunExitCleanup(m_project->paths());
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Any way of closing ends the program at once; only the exit
+    // confirmation cleans up first.
+    m_statusTimer->stop();
+    m_trackerTimer->stop();
+    m_hint->hide();
+    event->accept();
+    Q_EMIT closed();
 }
 
 }  // namespace album

@@ -1,63 +1,176 @@
 #pragma once
 
+#include "frame/HintWindow.h"
 #include "frame/MessageBoxDialog.h"
+#include "workspace/MainCommands.h"
+#include "workspace/MainWindowLayout.h"
+#include "workspace/MainWindowState.h"
 #include "workspace/Project.h"
 #include "workspace/Startup.h"
 
+#include <QMap>
 #include <QWidget>
 
 #include <memory>
 
-class QFrame;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace album {
 
-// The main window. It owns the one project of the running program and runs
-// the start-up sequence when it is first shown.
+class AreaCommandRunner;
+class BottomBar;
+class ContentAreaPanel;
+class DesktopServices;
+class FileChooser;
+class InformationColumnView;
+class MainCommandRunner;
+class TileInformationWindow;
+class TitleBar;
+enum class TileKind;
+
+// Timer intervals of the main window; tests shorten them.
+struct MainWindowTimings {
+    int statusTickMs = 50;      // information column, preview switch, help line
+    int pointerTrackerMs = 16;  // information windows and row drags follow the pointer
+    HintWindow::Timings hint;
+};
+
+// What the main window is given from outside; every pointer may stay null
+// for the program's own behaviour.
+struct MainWindowOptions {
+    // The screen size the layouts are computed for; empty: the window's screen.
+    QSize screenSize;
+    // Checks the template player and opens the wizard once started.
+    bool startCheck = true;
+    MainWindowTimings timings;
+    FileChooser *files = nullptr;
+    DesktopServices *desktop = nullptr;
+};
+
+// The main window. It owns the one project of the running program, draws
+// its own frame from the skin, and holds the commands, the three content
+// areas, the information column and the bottom bar. Its start-up sequence
+// runs when it is first shown.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1(Edition edition, const QString &programFolder, QWidget *parent = nullptr);
+    TForm1(Edition edition, const QString &programFolder, const MainWindowOptions &options,
+           QWidget *parent = nullptr);
     ~TForm1() override;
 
     Project &project() { return *m_project; }
+    Edition edition() const { return m_project->edition(); }
     Notifier &notifier() { return m_notifier; }
+    FileChooser &files() { return *m_files; }
+    DesktopServices &desktop() { return *m_desktop; }
+    const MainWindowState &state() const { return m_state; }
+    MainWindowState &state() { return m_state; }
+    const MainWindowArrangement &arrangement() const { return m_arrangement; }
+    QSize screenSize() const;
 
-    QFrame *photoArea() const { return m_photoArea; }
-    QFrame *musicArea() const { return m_musicArea; }
-    QFrame *lyricsArea() const { return m_lyricsArea; }
+    // Parts of the window.
+    ContentAreaPanel *area(ContentArea area) const { return m_areas.value(area); }
+    QWidget *photoArea() const;
+    QWidget *musicArea() const;
+    QWidget *lyricsArea() const;
+    QPushButton *commandButton(MainCommand command) const { return m_commandButtons.value(command); }
+    TitleBar *titleBar() const { return m_titleBar; }
+    BottomBar *bottomBar() const { return m_bottomBar; }
+    InformationColumnView *informationColumn() const { return m_information; }
+    HintWindow *hintWindow() const { return m_hint; }
+    TileInformationWindow *tileInformation(TileKind kind) const;
     QLabel *editionLabel() const { return m_editionLabel; }
     QTimer *startupTimer() const { return m_startupTimer; }
+    QTimer *statusTimer() const { return m_statusTimer; }
+    QTimer *exitTimer() const { return m_exitTimer; }
+    QTimer *dispatcherTimer() const { return m_dispatcher; }
+    MainCommandRunner &commands() { return *m_commands; }
 
     // Outcome of the last start-up; valid once startupDone has been emitted.
     const StartupReport &startupReport() const { return m_startupReport; }
+
+    // "开始布局", "全屏", "还原": set the mode, size and arrange the window.
+    void setLayoutMode(LayoutMode mode);
+    // Runs a main command (the buttons call this).
+    void runCommand(MainCommand command);
+    // Area switching and the view switches of the areas.
+    void showArea(ContentArea area);
+    void showAreaList(ContentArea area);
+    void showAreaTiles(ContentArea area);
+    // After a table changed: the areas, the pattern and the information column follow.
+    void refreshAreas();
+    // One status tick (normally every 50 ms).
+    void statusTick();
+    // One tick of the pointer tracker at the pointer's global position.
+    void trackPointer(QPoint globalPointer);
+
+    // The album wizard: the start check, a step, the dispatcher.
+    void startWizard();
+    void runWizardStep(const QString &step);
+    // The close mark: asks to exit; "确定" runs the exit clean-up and closes.
+    void askToExit();
 
 Q_SIGNALS:
     // The start-up sequence has run to its end (steps 1 to 8).
     void startupDone();
     // The start-up timer has fired: the moment to check the player and open the wizard.
     void startupTimerFired();
+    // The window closed; the program ends.
+    void closed();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void build();
+    void buildCommands();
+    void buildAreas();
     void runStartupSequence();
-    void layOutAreas();
+    void arrange();
+    void runStartCheck();
+    void dispatchWizardStep();
+    void runExitCleanup();
+    void showWizard();
+    void wizardStepChosen(class WizardDialog *wizard, const QString &step);
+    void titleMarkActivated(TitleMark mark);
+    void bottomLabelClicked(BottomLabel label);
 
     std::unique_ptr<Project> m_project;
     DialogNotifier m_notifier;
+    MainWindowOptions m_options;
+    std::unique_ptr<FileChooser> m_ownFiles;
+    std::unique_ptr<DesktopServices> m_ownDesktop;
+    FileChooser *m_files = nullptr;
+    DesktopServices *m_desktop = nullptr;
+    MainWindowState m_state;
+    MainWindowArrangement m_arrangement;
     StartupReport m_startupReport;
     bool m_started = false;
 
-    QFrame *m_photoArea = nullptr;
-    QFrame *m_musicArea = nullptr;
-    QFrame *m_lyricsArea = nullptr;
+    TitleBar *m_titleBar = nullptr;
+    BottomBar *m_bottomBar = nullptr;
+    InformationColumnView *m_information = nullptr;
+    QMap<MainCommand, QPushButton *> m_commandButtons;
+    QMap<ContentArea, ContentAreaPanel *> m_areas;
     QLabel *m_editionLabel = nullptr;
     QLabel *m_icon = nullptr;
-    QTimer *m_startupTimer = nullptr;
+    HintWindow *m_hint = nullptr;
+    TileInformationWindow *m_tileInformation[3] = {};
+
+    QTimer *m_startupTimer = nullptr;    // Timer_qidongxiangdao
+    QTimer *m_dispatcher = nullptr;      // the wizard's step dispatcher
+    QTimer *m_statusTimer = nullptr;     // the status tick
+    QTimer *m_trackerTimer = nullptr;    // the pointer tracker
+    QTimer *m_exitTimer = nullptr;       // Timer_tuichuruanjian
+
+    std::unique_ptr<MainCommandRunner> m_commands;
+    std::unique_ptr<AreaCommandRunner> m_areaCommands;
 };
 
 }  // namespace album

@@ -27,4 +27,24 @@ bool LinkInstalledTemplates(const QString &programFolder, const QString &workFol
     return true;
 }
 
+bool LinkInstalledContent(const QString &programFolder, const QString &workFolder, QString *error)
+{
+    if (!LinkInstalledTemplates(programFolder, workFolder, error))
+        return false;
+    const QString installed = QDir(programFolder).absolutePath() + QLatin1Char('/');
+    const QString work = QDir(workFolder).absolutePath() + QLatin1Char('/');
+    for (const char *name : {"cj", "yinyuegeci", "zhuangshi", "help", "companion-software.ini"}) {
+        const QString source = installed + QLatin1String(name);
+        const QString link = work + QLatin1String(name);
+        if (!QFileInfo::exists(source))
+            continue;
+        QFile::remove(link);
+        if (!QFile::link(source, link)) {
+            *error = QStringLiteral("无法链接：") + QDir::toNativeSeparators(link);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace album

@@ -13,4 +13,10 @@ namespace album {
 // naming what is missing or cannot be linked.
 bool LinkInstalledTemplates(const QString &programFolder, const QString &workFolder, QString *error);
 
+// As LinkInstalledTemplates, and links the rest of the installed content the
+// windows read as well, where it is installed: the player check movie "cj",
+// the sample song "yinyuegeci", the decorations "zhuangshi", the help page
+// "help" and the companion programs' settings file.
+bool LinkInstalledContent(const QString &programFolder, const QString &workFolder, QString *error);
+
 }  // namespace album

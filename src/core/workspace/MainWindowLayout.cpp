@@ -208,13 +208,11 @@ QPair<int, int> bottomBarSpan(int label)
 QVector<BarStripCopy> bottomBarCopies(int label, int offset)
 {
     QVector<BarStripCopy> copies;
-    copies.append({false, 200, 0});
+    copies.append({false, 200, offset});
     if (label >= 0) {
-        const auto [s0, e0] = bottomBarSpan(label);
-        const int s = s0 + offset;
-        const int e = e0 + offset;
-        copies.append({true, s + 200, s, e - s});
-        copies.append({false, e + 200, e});
+        const auto [s, e] = bottomBarSpan(label);
+        copies.append({true, s + 200, s + offset, e - s});
+        copies.append({false, e + 200, e + offset});
     }
     // The wide Professional bar runs past the sheet's right end.
     copies.append({false, 550, 690});

@@ -89,8 +89,9 @@ struct BarStripCopy {
 // The highlight span [s, e) of bottom label `label` (bottomLabels() order),
 // in bar picture coordinates of the Lite edition.
 QPair<int, int> bottomBarSpan(int label);
-// The copies that light bottom label `label`; `offset` moves the span (the
-// Professional edition's labels sit further right), -1 gives the plain bar.
+// The copies that build the bar with bottom label `label` lit (-1: none).
+// `offset` moves the whole strip right, for the Professional edition's
+// labels, which sit further right; the bar left of it is filled by the caller.
 QVector<BarStripCopy> bottomBarCopies(int label, int offset = 0);
 // How far the labels of `edition` sit right of the Lite edition's.
 int bottomBarSpanOffset(Edition edition, const MainWindowArrangement &arrangement);

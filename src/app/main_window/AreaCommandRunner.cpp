@@ -1,0 +1,123 @@
+#include "AreaCommandRunner.h"
+
+#include "ContentAreaPanel.h"
+#include "MainWindow.h"
+#include "TileInformationWindow.h"
+#include "music_lyrics/MusicLyricsCommands.h"
+#include "photos/PhotoCommands.h"
+
+namespace album {
+
+int AreaCommandRunner::selectedRow(ContentArea area) const
+{
+    ContentAreaPanel *panel = m_window.area(area);
+    if (area == ContentArea::Photos && !panel->listShowing()) {
+        bool ok = false;
+        const int cell = m_window.state().Edit_xiangpian_down_id.toInt(&ok);
+        if (ok)
+            return cell;
+    }
+    return panel->selectedRow();
+}
+
+void AreaCommandRunner::run(ContentArea area, AreaCommand command)
+{
+    m_window.hintWindow()->DismissFadingHint();
+    if (area == ContentArea::Photos)
+        runPhotoCommand(command);
+    else
+        runMusicLyricsCommand(area, command);
+}
+
+void AreaCommandRunner::runPhotoCommand(AreaCommand command)
+{
+    switch (command) {
+    case AreaCommand::ShowTiles:
+        m_window.showAreaTiles(ContentArea::Photos);
+        break;
+    case AreaCommand::ShowList:
+        m_window.showAreaList(ContentArea::Photos);
+        break;
+    case AreaCommand::DeleteOne:
+        DeleteSelectedPhoto(m_window, selectedRow(ContentArea::Photos));
+        break;
+    case AreaCommand::DeleteAll:
+        DeleteEveryPhoto(m_window);
+        break;
+    case AreaCommand::CropPhotos:
+        if (m_window.project().PhotoTable.isEmpty())
+            m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
+        else
+            CropPhotos(m_window);
+        break;
+    case AreaCommand::TemplatePreview:
+        m_window.tileInformation(TileKind::Photo)->hideTile();
+        PreviewPhotoInTemplate(m_window, selectedRow(ContentArea::Photos));
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaCommandRunner::runMusicLyricsCommand(ContentArea area, AreaCommand command)
+{
+    const BindingArea side = area == ContentArea::Music ? BindingArea::Music : BindingArea::Lyrics;
+    const int row = selectedRow(area);
+    switch (command) {
+    case AreaCommand::ShowTiles:
+        m_window.showAreaTiles(area);
+        break;
+    case AreaCommand::ShowList:
+        m_window.showAreaList(area);
+        break;
+    case AreaCommand::DeleteOne:
+        DeleteMusicOrLyrics(m_window, side, false, row);
+        break;
+    case AreaCommand::DeleteAll:
+        DeleteMusicOrLyrics(m_window, side, true, row);
+        break;
+    case AreaCommand::Bind:
+        RunBindingCommand(m_window, side, BindingCommand::ManualBind, row);
+        break;
+    case AreaCommand::Unbind:
+        RunBindingCommand(m_window, side, BindingCommand::UnbindOne, row);
+        break;
+    case AreaCommand::UnbindAll:
+        RunBindingCommand(m_window, side, BindingCommand::UnbindAll, row);
+        break;
+    case AreaCommand::AutoBind:
+        RunBindingCommand(m_window, side, BindingCommand::AutoBind, row);
+        break;
+    case AreaCommand::MusicPreview:
+        PreviewMusic(m_window, row);
+        break;
+    case AreaCommand::LyricsPreview:
+        PreviewLyrics(m_window, row);
+        break;
+    case AreaCommand::LyricsSettings:
+        OpenLyricsSettings(m_window, row);
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaCommandRunner::rowActivated(ContentArea area, int row)
+{
+    switch (area) {
+    case ContentArea::Photos:
+        m_window.tileInformation(TileKind::Photo)->hideTile();
+        PreviewPhotoInTemplate(m_window, row);
+        break;
+    case ContentArea::Music:
+        PreviewMusic(m_window, row);
+        break;
+    case ContentArea::Lyrics:
+        PreviewLyrics(m_window, row);
+        break;
+    }
+}
+
+void AreaCommandRunner::endRowDrag(ContentArea) {}
+
+}  // namespace album

@@ -1,0 +1,243 @@
+#include "ContentAreaPanel.h"
+
+#include "EmptyAreaPattern.h"
+#include "ProjectTableModel.h"
+#include "TileListView.h"
+#include "frame/HintWindow.h"
+#include "frame/SkinStyle.h"
+
+#include "workspace/Project.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+namespace album {
+
+namespace {
+
+const Table &areaTable(const Project &project, ContentArea area)
+{
+    switch (area) {
+    case ContentArea::Music:
+        return project.MusicTable;
+    case ContentArea::Lyrics:
+        return project.LyricsTable;
+    case ContentArea::Photos:
+        break;
+    }
+    return project.PhotoList;
+}
+
+// The columns each list view shows.
+QVector<int> listColumns(const Project &project, ContentArea area)
+{
+    switch (area) {
+    case ContentArea::Music:
+        return {MusicCol::Number, MusicCol::FileName, MusicCol::Type, MusicCol::Duration, MusicCol::BoundLyricsName,
+                MusicCol::Location};
+    case ContentArea::Lyrics:
+        return {LyricsCol::Number,     LyricsCol::FileName, LyricsCol::Type, LyricsCol::BoundMusicName,
+                LyricsCol::ColourName, LyricsCol::Size,     LyricsCol::Font, LyricsCol::Location};
+    case ContentArea::Photos:
+        break;
+    }
+    QVector<int> all;
+    for (int i = 0; i < project.PhotoList.columnCount(); ++i)
+        all.append(i);
+    return all;
+}
+
+const char *panelName(ContentArea area)
+{
+    switch (area) {
+    case ContentArea::Music:
+        return "Panel_xianshikuang_yinyue";
+    case ContentArea::Lyrics:
+        return "Panel_xianshikuang_geci";
+    case ContentArea::Photos:
+        break;
+    }
+    return "Panel_xianshikuang";
+}
+
+const char *listName(ContentArea area)
+{
+    switch (area) {
+    case ContentArea::Music:
+        return "suiListView_yinyue_liebiao";
+    case ContentArea::Lyrics:
+        return "suiListView_geci_liebiao";
+    case ContentArea::Photos:
+        break;
+    }
+    return "suiListView_xiangpian_liebiao";
+}
+
+}  // namespace
+
+ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, HintWindow *hint, QWidget *parent)
+    : QFrame(parent),
+      m_area(area),
+      m_project(project),
+      m_tiles(new TileListView(area == ContentArea::Photos ? QSize(150, 150) : QSize(163, 144), this)),
+      m_list(new QTableView(this)),
+      m_model(new ProjectTableModel(areaTable(project, area), listColumns(project, area), this)),
+      m_menu(new QMenu(this))
+{
+    setObjectName(QLatin1String(panelName(area)));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, SkinColours::mainWindow());
+    setPalette(colours);
+
+    int x = 4;
+    for (const AreaCommandInfo &info : areaButtons(area)) {
+        auto *button = new QPushButton(info.caption, this);
+        button->setObjectName(QStringLiteral("areaButton_") + info.caption);
+        button->setFocusPolicy(Qt::NoFocus);
+        const int width = button->fontMetrics().horizontalAdvance(info.caption) + 22;
+        button->setGeometry(x, 1, width, kButtonRowHeight - 2);
+        x += width + 3;
+        attachHoverHint(button, hint, info.hoverText);
+        const AreaCommand which = info.command;
+        connect(button, &QPushButton::clicked, this, [this, which] { Q_EMIT command(m_area, which); });
+        m_buttons.insert(which, button);
+    }
+
+    for (const AreaCommandInfo &entry : areaMenu(area)) {
+        if (entry.caption.isEmpty()) {
+            m_menu->addSeparator();
+            continue;
+        }
+        const AreaCommand which = entry.command;
+        m_menu->addAction(entry.caption, this, [this, which] { Q_EMIT command(m_area, which); });
+    }
+
+    m_list->setObjectName(QLatin1String(listName(area)));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setAlternatingRowColors(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->hide();
+    connect(m_list, &QTableView::customContextMenuRequested, this,
+            [this](QPoint pos) { popUpMenu(m_list->viewport(), pos); });
+    connect(m_list, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { Q_EMIT rowActivated(m_area, index.row()); });
+
+    m_tiles->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tiles, &QListWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { popUpMenu(m_tiles->viewport(), pos); });
+    connect(m_tiles, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { Q_EMIT rowActivated(m_area, m_tiles->row(item)); });
+
+    if (area == ContentArea::Photos) {
+        m_pattern = new EmptyAreaPattern(this);
+        m_pattern->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_pattern, &QWidget::customContextMenuRequested, this,
+                [this](QPoint pos) { popUpMenu(m_pattern, pos); });
+    }
+    arrange();
+    reload();
+}
+
+QRect ContentAreaPanel::viewportRect() const
+{
+    return QRect(0, kButtonRowHeight, width(), std::max(0, height() - kButtonRowHeight));
+}
+
+void ContentAreaPanel::arrange()
+{
+    const QRect viewport = viewportRect();
+    m_tiles->setGeometry(viewport);
+    m_list->setGeometry(viewport);
+    if (m_pattern)
+        m_pattern->setGeometry(viewport);
+}
+
+void ContentAreaPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    arrange();
+}
+
+void ContentAreaPanel::showTiles()
+{
+    m_list->hide();
+    m_tiles->show();
+    if (m_pattern && m_pattern->isVisibleTo(this))
+        m_pattern->raise();
+}
+
+void ContentAreaPanel::showList()
+{
+    m_list->show();
+    m_list->raise();
+}
+
+bool ContentAreaPanel::listShowing() const { return m_list->isVisibleTo(this); }
+
+void ContentAreaPanel::reload()
+{
+    m_model->reload();
+    const Table &table = areaTable(m_project, m_area);
+    QStringList captions;
+    QString folder;
+    QString prefix;
+    const WorkingPaths &paths = m_project.paths();
+    switch (m_area) {
+    case ContentArea::Photos:
+        for (int i = 0; i < table.rowCount(); ++i)
+            captions.append(table.cell(i, 1));
+        folder = paths.photoThumbnails();
+        prefix = QStringLiteral("tp_slt_1_");
+        break;
+    case ContentArea::Music:
+        for (int i = 0; i < table.rowCount(); ++i)
+            captions.append(table.cell(i, MusicCol::FileName));
+        folder = paths.musicTiles();
+        prefix = QStringLiteral("tp_slt_2_");
+        break;
+    case ContentArea::Lyrics:
+        for (int i = 0; i < table.rowCount(); ++i)
+            captions.append(table.cell(i, LyricsCol::FileName));
+        folder = paths.lyricsTiles();
+        prefix = QStringLiteral("tp_slt_3_");
+        break;
+    }
+    m_tiles->setTiles(captions, folder, prefix);
+}
+
+int ContentAreaPanel::rowCount() const { return m_model->rowCount(); }
+
+int ContentAreaPanel::selectedRow() const
+{
+    if (listShowing()) {
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    return m_tiles->selectedRow();
+}
+
+void ContentAreaPanel::setPatternVisible(bool visible)
+{
+    if (!m_pattern)
+        return;
+    m_pattern->setVisible(visible);
+    if (visible && !listShowing())
+        m_pattern->raise();
+}
+
+bool ContentAreaPanel::patternVisible() const { return m_pattern && m_pattern->isVisibleTo(this); }
+
+void ContentAreaPanel::popUpMenu(QWidget *source, QPoint pos)
+{
+    m_menu->popup(source->mapToGlobal(pos));
+}
+
+}  // namespace album

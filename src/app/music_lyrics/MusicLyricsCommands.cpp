@@ -1,0 +1,87 @@
+#include "MusicLyricsCommands.h"
+
+#include "frame/ConfirmDialog.h"
+#include "frame/FileChooser.h"
+#include "main_window/MainWindow.h"
+
+#include "music_lyrics/deletion/MusicLyricsDeletion.h"
+#include "music_lyrics/import/LyricsImportJob.h"
+#include "music_lyrics/import/MusicImportJob.h"
+#include "music_lyrics/style/AlbumLength.h"
+
+#include <QApplication>
+
+namespace album {
+
+namespace {
+
+template <typename Job>
+void importTiles(TForm1 &window, const QString &caption, const QString &filter, const QString &sample,
+                 ContentArea area)
+{
+    const QString preselect = window.project().paths().sampleFolder() + sample;
+    const QStringList files = window.files().openFiles(&window, caption, fileDialogFilter(filter), {preselect});
+    if (files.isEmpty())
+        return;
+    Job job(window.project(), window.notifier());
+    job.setProgress([](int, int) { QCoreApplication::processEvents(); });
+    job.run(files);
+    window.showAreaTiles(area);
+    window.refreshAreas();
+}
+
+}  // namespace
+
+void AddMusic(TForm1 &window)
+{
+    importTiles<MusicImportJob>(window, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
+                                QStringLiteral("甜蜜蜜.mp3"), ContentArea::Music);
+}
+
+void AddLyrics(TForm1 &window)
+{
+    importTiles<LyricsImportJob>(window, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
+                                 QStringLiteral("甜蜜蜜.lrc"), ContentArea::Lyrics);
+}
+
+void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row)
+{
+    const DeletionArea deletionArea = area == BindingArea::Music ? DeletionArea::Music : DeletionArea::Lyrics;
+    const DeletionRequest request = RequestDeletion(window.project(), deletionArea, all, row, window.notifier());
+    if (!request.confirm)
+        return;
+    if (!confirm(&window, request.caption, request.message, QStringLiteral("确定删除")))
+        return;
+    AlbumLengthChoices choices;
+    RunDeletionMode(window.project(), deletionArea, request.mode, row, choices);
+    window.refreshAreas();
+}
+
+void RunBindingCommand(TForm1 &window, BindingArea area, BindingCommand command, int row)
+{
+    const BindingRequest request = RequestBinding(window.project(), area, command, row, window.notifier());
+    switch (request.window) {
+    case BindingWindow::None:
+        return;
+    case BindingWindow::Confirmation:
+        if (confirm(&window, request.caption, request.message))
+            RunBindingMode(window.project(), request.mode, row, window.notifier());
+        break;
+    case BindingWindow::Chooser:
+        window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 绑定"));
+        break;
+    }
+    window.refreshAreas();
+}
+
+void OpenAlbumLength(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相册时长")); }
+
+void OpenKaraokeSettings(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 卡拉OK设置")); }
+
+void PreviewMusic(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 音乐预览")); }
+
+void PreviewLyrics(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 歌词预览")); }
+
+void OpenLyricsSettings(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 歌词设置")); }
+
+}  // namespace album

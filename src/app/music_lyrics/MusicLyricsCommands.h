@@ -1,0 +1,23 @@
+#pragma once
+
+#include "music_lyrics/binding/BindingCommands.h"
+
+namespace album {
+
+class TForm1;
+
+// The music and lyrics commands of the main window and of its music and
+// lyrics areas.
+void AddMusic(TForm1 &window);                  // "添加音乐"
+void AddLyrics(TForm1 &window);                 // "添加歌词"
+void OpenAlbumLength(TForm1 &window);           // "相册长度"
+void OpenKaraokeSettings(TForm1 &window);       // "卡拉OK设置"
+void PreviewMusic(TForm1 &window, int row);     // "音乐预览", double click
+void PreviewLyrics(TForm1 &window, int row);    // "歌词预览", double click
+void OpenLyricsSettings(TForm1 &window, int row);  // "歌词设置"
+// "删除" / "全删" (and their menu entries) of the music or lyrics area.
+void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row);
+// The binding commands of both areas.
+void RunBindingCommand(TForm1 &window, BindingArea area, BindingCommand command, int row);
+
+}  // namespace album

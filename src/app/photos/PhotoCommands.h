@@ -1,0 +1,16 @@
+#pragma once
+
+namespace album {
+
+class TForm1;
+
+// The photo commands of the main window and of the photo area.
+void AddPhotos(TForm1 &window);                    // "添加相片"
+void DeleteSelectedPhoto(TForm1 &window, int row);  // "删除", "删除相片"
+void DeleteEveryPhoto(TForm1 &window);             // "全删", "全部删除"
+void OpenPhotoBrowser(TForm1 &window);             // "大图片浏览"
+void PreviewPhotoInTemplate(TForm1 &window, int row);  // "预览效果", double click
+void CropPhotos(TForm1 &window);                   // "相片剪裁"
+void ManageTemplates(TForm1 &window);              // "模板管理"
+
+}  // namespace album

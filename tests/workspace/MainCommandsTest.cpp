@@ -1,0 +1,153 @@
+#include "workspace/AlbumWizard.h"
+#include "workspace/MainCommands.h"
+#include "workspace/MainWindowState.h"
+#include "workspace/SkinSlices.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace album;
+
+namespace {
+
+QStringList captions(Edition edition)
+{
+    QStringList list;
+    for (MainCommand command : mainCommands(edition))
+        list << mainCommandInfo(command, edition).caption;
+    return list;
+}
+
+TEST(MainCommandsTest, EachEditionsCommandsInTheirOrder)
+{
+    EXPECT_EQ(captions(Edition::Lite).join(QLatin1Char(',')),
+              QStringLiteral("添加相片,添加音乐,添加歌词,相册长度,文字特效,相片剪裁,模板管理,其它设置,开始制作相册"));
+    EXPECT_EQ(captions(Edition::Professional).join(QLatin1Char(',')),
+              QStringLiteral("添加相片,添加音乐,添加歌词,相册长度,文字特效,画面特效,卡拉OK设置,相片剪裁,模板管理,"
+                             "其它设置,片头视频,歌词/图片/视频软件,VCD,SVCD,DVD,AVI,序列图,帮助文件"));
+}
+
+TEST(MainCommandsTest, ExactlyTheProductionCropAndTemplateCommandsNeedPhotos)
+{
+    std::set<MainCommand> needing;
+    for (int i = 0; i <= int(MainCommand::MakeAlbum); ++i) {
+        const auto command = MainCommand(i);
+        if (mainCommandInfo(command, Edition::Professional).needsPhotos)
+            needing.insert(command);
+    }
+    const std::set<MainCommand> expected = {MainCommand::CropPhotos, MainCommand::ManageTemplates, MainCommand::Vcd,
+                                            MainCommand::Svcd,       MainCommand::Dvd,             MainCommand::Avi,
+                                            MainCommand::PictureSequence};
+    EXPECT_EQ(needing, expected);
+    // "开始制作相册" leaves the check to the DVD production it starts.
+    EXPECT_FALSE(mainCommandInfo(MainCommand::MakeAlbum, Edition::Lite).needsPhotos);
+}
+
+TEST(MainCommandsTest, HoverTextsAndEditionCaptions)
+{
+    EXPECT_EQ(mainCommandInfo(MainCommand::AlbumLength, Edition::Lite).hoverText,
+              QStringLiteral("两种同步：以相册长度为准,以音乐长度为准"));
+    EXPECT_EQ(mainCommandInfo(MainCommand::Dvd, Edition::Professional).hoverText,
+              QStringLiteral("画面效果最高达到1920*1080"));
+    EXPECT_TRUE(mainCommandInfo(MainCommand::KaraokeSettings, Edition::Professional).hoverText.isEmpty());
+    EXPECT_EQ(mainCommandInfo(MainCommand::CompanionSoftware, Edition::Lite).caption, QStringLiteral("赠送软件"));
+    EXPECT_EQ(bottomLabels(Edition::Lite)[0].caption, QStringLiteral("相片图标"));
+    EXPECT_EQ(bottomLabels(Edition::Professional)[0].caption, QStringLiteral("相片区域"));
+    EXPECT_EQ(bottomLabels(Edition::Lite)[5].caption, QStringLiteral("相册向导"));
+    EXPECT_EQ(bottomLabels(Edition::Professional)[5].caption, QStringLiteral("网站模板"));
+    EXPECT_EQ(titleMarkHoverText(TitleMark::Restore), QStringLiteral("窗体放大"));
+}
+
+TEST(MainCommandsTest, AreaButtonsAndMenusWithSeparators)
+{
+    EXPECT_EQ(areaButtons(ContentArea::Photos).size(), 4);
+    EXPECT_EQ(areaButtons(ContentArea::Music).size(), 9);
+    EXPECT_EQ(areaButtons(ContentArea::Lyrics).size(), 10);
+    QStringList photoMenu;
+    for (const AreaCommandInfo &entry : areaMenu(ContentArea::Photos))
+        photoMenu << (entry.caption.isEmpty() ? QStringLiteral("-") : entry.caption);
+    EXPECT_EQ(photoMenu.join(QLatin1Char(',')), QStringLiteral("删除相片,全部删除,-,相片剪裁,-,图标格式,列表格式,-,预览效果"));
+    EXPECT_EQ(areaMenu(ContentArea::Lyrics).last().caption, QStringLiteral("歌词预览"));
+}
+
+TEST(AlbumWizardTest, ButtonsStepsAndDispatch)
+{
+    const QVector<WizardButton> lite = wizardButtons(Edition::Lite);
+    const QVector<WizardButton> pro = wizardButtons(Edition::Professional);
+    ASSERT_EQ(lite.size(), 4);
+    EXPECT_EQ(lite[0].caption, QStringLiteral("第一步： 添加相片   "));
+    EXPECT_EQ(lite[3].caption, QStringLiteral("第四步：生成视频相册"));
+    EXPECT_EQ(pro[3].caption, QStringLiteral("第四步：制作DVD相册"));
+    EXPECT_EQ(lite[1].hint, QStringLiteral("此步骤也可以不添加音乐"));
+    for (const WizardButton &button : pro)
+        EXPECT_TRUE(button.hint.isEmpty());
+    EXPECT_TRUE(wizardFootnote(Edition::Professional).isEmpty());
+    EXPECT_FALSE(wizardFootnote(Edition::Lite).isEmpty());
+
+    const std::pair<QString, MainCommand> steps[] = {{WizardStep::AddPhotos, MainCommand::AddPhotos},
+                                                     {WizardStep::AddMusic, MainCommand::AddMusic},
+                                                     {WizardStep::AddLyrics, MainCommand::AddLyrics},
+                                                     {WizardStep::MakeDvd, MainCommand::Dvd}};
+    for (const auto &[word, command] : steps) {
+        ASSERT_TRUE(wizardStepCommand(word).has_value()) << word.toStdString();
+        EXPECT_EQ(*wizardStepCommand(word), command);
+    }
+    EXPECT_FALSE(wizardStepCommand(QString()).has_value());
+    EXPECT_FALSE(wizardStepCommand(QStringLiteral("xiangce_xiangdao")).has_value());
+}
+
+TEST(MainWindowStateTest, AreaSwitchingKeepsThePhotoViewFlag)
+{
+    MainWindowState state;
+    state.Edit_xiangpian_down_id = QStringLiteral("2");
+    showAreaList(state, ContentArea::Photos);
+    EXPECT_EQ(state.Edit_tubiao_liebiao, QStringLiteral("liebiao"));
+    EXPECT_TRUE(state.listShowing);
+
+    // The music area: the photo flag stays "liebiao", the selected photo goes.
+    switchArea(state, ContentArea::Music);
+    EXPECT_EQ(state.area, ContentArea::Music);
+    EXPECT_FALSE(state.listShowing);
+    EXPECT_EQ(state.Edit_tubiao_liebiao, QStringLiteral("liebiao"));
+    EXPECT_EQ(state.Edit_xiangpian_down_id, QStringLiteral("wu"));
+
+    // Back to photos: the tile grid shows, the flag is still as it was.
+    state.Edit_xiangpian_down_id = QStringLiteral("1");
+    switchArea(state, ContentArea::Photos);
+    EXPECT_FALSE(state.listShowing);
+    EXPECT_EQ(state.Edit_tubiao_liebiao, QStringLiteral("liebiao"));
+    EXPECT_EQ(state.Edit_xiangpian_down_id, QStringLiteral("1"));
+
+    showAreaTiles(state, ContentArea::Photos);
+    EXPECT_EQ(state.Edit_tubiao_liebiao, QStringLiteral("tubiao"));
+    // The lyrics list leaves the photo flag alone.
+    showAreaList(state, ContentArea::Lyrics);
+    EXPECT_EQ(state.Edit_tubiao_liebiao, QStringLiteral("tubiao"));
+}
+
+TEST(MainWindowStateTest, RowZoneOfAnArea)
+{
+    const QSize area(880, 550);
+    EXPECT_TRUE(insideRowZone({10, 22}, area));
+    EXPECT_TRUE(insideRowZone({880, 550}, area));
+    EXPECT_FALSE(insideRowZone({10, 21}, area));  // the button row
+    EXPECT_FALSE(insideRowZone({-1, 100}, area));
+    EXPECT_FALSE(insideRowZone({881, 100}, area));
+    EXPECT_FALSE(insideRowZone({10, 551}, area));
+}
+
+TEST(SkinSlicesTest, SlicesLieInsideTheirSheets)
+{
+    EXPECT_EQ(skinSliceRect(SkinSlice::TitleLeft), QRect(4, 2, 330, 57));
+    EXPECT_EQ(skinSliceRect(SkinSlice::CloseMark), QRect(855, 2, 44, 57));
+    EXPECT_EQ(skinSliceRect(SkinSlice::Bar), QRect(200, 635, 550, 40));
+    EXPECT_EQ(skinSliceRect(SkinSlice::DialogClose), QRect(857, 0, 42, 37));
+    EXPECT_EQ(skinSliceRect(SkinSlice::DialogBottom), QRect(0, 670, 50, 5));
+    EXPECT_EQ(skinBarStrip(200), QRect(200, 635, 699, 40));
+    const QRect sheet(QPoint(0, 0), kSkinSheetSize);
+    for (int i = 0; i <= int(SkinSlice::DialogBottomSource); ++i)
+        EXPECT_TRUE(sheet.contains(skinSliceRect(SkinSlice(i)))) << i;
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// albumstudio-window-gallery OUTDIR
+//
+// Builds the windows of both editions with a sample album loaded and writes
+// each as a PNG picture into OUTDIR, for reviewing how they look. Runs on
+// Qt's offscreen platform unless another one is asked for.
+
+#include "Gallery.h"
+#include "GalleryAlbum.h"
+#include "MainWindowShots.h"
+
+#include "frame/SkinStyle.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: albumstudio-window-gallery OUTDIR\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    album::applySkin(app);
+
+    album::gallery::GalleryAlbum album;
+    if (!album.ok())
+        return 1;
+    album::gallery::Gallery gallery(QString::fromLocal8Bit(argv[1]));
+    album::gallery::shootMainWindows(gallery, album);
+    std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
+    return gallery.failures() == 0 ? 0 : 1;
+}
