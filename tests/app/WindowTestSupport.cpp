@@ -1,0 +1,132 @@
+#include "WindowTestSupport.h"
+
+#include "frame/MessageBoxDialog.h"
+
+#include "production/InstalledTemplateLinks.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace album::test {
+
+bool RecordingDesktop::openUrl(const QUrl &url)
+{
+    urls.append(url);
+    return true;
+}
+
+bool RecordingDesktop::startDetached(const QString &program, const QStringList &args)
+{
+    started.append((QStringList{program} + args).join(QLatin1Char(' ')));
+    return true;
+}
+
+QStringList ScriptedFiles::openFiles(QWidget *, const QString &caption, const QString &filter,
+                                     const QStringList &preselect)
+{
+    captions.append(caption);
+    filters.append(filter);
+    preselected.append(preselect);
+    return openAnswers.isEmpty() ? QStringList() : openAnswers.takeFirst();
+}
+
+QString ScriptedFiles::saveFile(QWidget *, const QString &caption, const QString &filter, const QString &)
+{
+    captions.append(caption);
+    filters.append(filter);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+}
+
+ModalAnswerer::ModalAnswerer(Handler handler) : m_handler(std::move(handler))
+{
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::check);
+    m_timer.start();
+}
+
+void ModalAnswerer::check()
+{
+    // Answers run from a timer of their own: a timer is never delivered
+    // again while its earlier delivery runs, and an answer may open a
+    // further modal window that this poll must see.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == m_busy)
+        return;
+    m_busy = modal;
+    if (auto *message = qobject_cast<MessageBoxDialog *>(modal)) {
+        messages.append(message->text());
+        QTimer::singleShot(0, message, [this, message] {
+            QTest::mouseClick(message->okButton(), Qt::LeftButton);
+            m_busy = nullptr;
+        });
+        return;
+    }
+    if (modal != m_lastOther) {
+        m_lastOther = modal;
+        otherWindows.append(modal->objectName());
+    }
+    if (!m_handler) {
+        m_busy = nullptr;
+        return;
+    }
+    QTimer::singleShot(0, modal, [this, modal] {
+        m_handler(modal);
+        m_busy = nullptr;
+    });
+}
+
+MainWindowFixture::MainWindowFixture(Edition edition, QSize screen, bool startCheck, MainWindowTimings timings)
+{
+    QString error;
+    EXPECT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
+    MainWindowOptions options;
+    options.screenSize = screen;
+    options.startCheck = startCheck;
+    options.timings = timings;
+    options.files = &files;
+    options.desktop = &desktop;
+    window = std::make_unique<TForm1>(edition, dir.path(), options);
+    QSignalSpy done(window.get(), &TForm1::startupDone);
+    window->show();
+    EXPECT_TRUE(done.count() > 0 || done.wait(10000));
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    window.reset();
+}
+
+QStringList MainWindowFixture::writePhotos(int count, QSize size)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 60) % 360, 160, 200));
+        const QString path = dir.at(QStringLiteral("photos/photo%1.jpg").arg(i + 1));
+        writeFile(path, QByteArray());
+        EXPECT_TRUE(image.save(path, "JPG", 85));
+        paths.append(path);
+    }
+    return paths;
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(2);
+    }
+    return true;
+}
+
+}  // namespace album::test

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "frame/DesktopServices.h"
+#include "frame/FileChooser.h"
+#include "main_window/MainWindow.h"
+
+#include "TestSupport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace album::test {
+
+// Records what windows ask of the desktop instead of doing it.
+class RecordingDesktop : public DesktopServices {
+public:
+    bool openUrl(const QUrl &url) override;
+    bool startDetached(const QString &program, const QStringList &args) override;
+    QList<QUrl> urls;
+    QStringList started;  // program and arguments, joined by spaces
+};
+
+// Answers the windows' file dialogs from a script.
+class ScriptedFiles : public FileChooser {
+public:
+    QStringList openFiles(QWidget *parent, const QString &caption, const QString &filter,
+                          const QStringList &preselect) override;
+    QString saveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &suggested) override;
+
+    QList<QStringList> openAnswers;  // taken from the front; none left: cancelled
+    QStringList saveAnswers;
+    QStringList captions;            // every dialog asked for, in order
+    QStringList filters;
+    QList<QStringList> preselected;
+};
+
+// While it lives, answers every modal window that opens: a message box is
+// recorded and closed with its "确定" button; any other window goes to the
+// handler (again at every poll while it stays open and the handler's last
+// answer has returned).
+class ModalAnswerer : public QObject {
+public:
+    using Handler = std::function<bool(QWidget *modal)>;
+    explicit ModalAnswerer(Handler handler = {});
+
+    QStringList messages;
+    QStringList otherWindows;  // object names of the other modal windows seen
+
+private:
+    void check();
+    Handler m_handler;
+    QTimer m_timer;
+    QWidget *m_lastOther = nullptr;
+    QPointer<QWidget> m_busy;
+};
+
+// A main window on a program folder of its own that links the installed
+// templates and content, laid out for a screen of `screen`, started.
+class MainWindowFixture {
+public:
+    explicit MainWindowFixture(Edition edition, QSize screen = QSize(1366, 768), bool startCheck = false,
+                               MainWindowTimings timings = {});
+    ~MainWindowFixture();
+
+    ProgramFolderFixture dir;
+    RecordingDesktop desktop;
+    ScriptedFiles files;
+    std::unique_ptr<TForm1> window;
+
+    // Writes `count` JPEG photos of `size` and returns their paths.
+    QStringList writePhotos(int count, QSize size = QSize(800, 600));
+};
+
+// Waits (running the event loop) until `done` holds or `ms` passed.
+bool waitFor(const std::function<bool()> &done, int ms = 5000);
+
+}  // namespace album::test
