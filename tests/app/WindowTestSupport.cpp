@@ -15,18 +15,6 @@
 
 namespace album::test {
 
-bool RecordingDesktop::openUrl(const QUrl &url)
-{
-    urls.append(url);
-    return true;
-}
-
-bool RecordingDesktop::startDetached(const QString &program, const QStringList &args)
-{
-    started.append((QStringList{program} + args).join(QLatin1Char(' ')));
-    return true;
-}
-
 QStringList ScriptedFiles::openFiles(QWidget *, const QString &caption, const QString &filter,
                                      const QStringList &preselect)
 {

@@ -4,6 +4,7 @@
 #include "frame/FileChooser.h"
 #include "main_window/MainWindow.h"
 
+#include "RecordingDesktop.h"
 #include "TestSupport.h"
 
 #include <QObject>
@@ -16,15 +17,6 @@
 #include <memory>
 
 namespace album::test {
-
-// Records what windows ask of the desktop instead of doing it.
-class RecordingDesktop : public DesktopServices {
-public:
-    bool openUrl(const QUrl &url) override;
-    bool startDetached(const QString &program, const QStringList &args) override;
-    QList<QUrl> urls;
-    QStringList started;  // program and arguments, joined by spaces
-};
 
 // Answers the windows' file dialogs from a script.
 class ScriptedFiles : public FileChooser {

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QDesktopServices>
-#include <QProcess>
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace album {
 
-// Placeholder until the desktop seam lands.
+// How windows reach the desktop: opening pages and starting other programs.
+// Tests record the calls instead.
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
-    virtual bool openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
-    virtual bool startDetached(const QString &program, const QStringList &args)
-    {
-        return QProcess::startDetached(program, args);
-    }
+    // Opens `url` with the desktop's program for it (QDesktopServices::openUrl).
+    virtual bool openUrl(const QUrl &url);
+    // Starts `program` on its own, not waiting for it (QProcess::startDetached).
+    virtual bool startDetached(const QString &program, const QStringList &args);
 };
 
 }  // namespace album

@@ -1,31 +1,39 @@
 #pragma once
 
-#include <QWidget>
+#include "FadingWindow.h"
+
+#include <QSize>
 
 #include <functional>
 
+class QLabel;
+
 namespace album {
 
-struct FadeTimings {
-    int delayMs = 2000;
-    int stepMs = 1;
-    int holdMs = 2000;
-};
-
-// Placeholder until the fading hint lands.
-class HintWindow : public QWidget {
+// The fading hint window "提示窗口": one line of white 宋体 12 pixels on the
+// hint colour, shown after a delay below the pointer, held, then faded out.
+class HintWindow : public FadingWindow {
     Q_OBJECT
 public:
-    using Timings = FadeTimings;
-    explicit HintWindow(Timings timings = Timings(), QWidget *parent = nullptr) : QWidget(parent) { Q_UNUSED(timings); }
-    void ShowFadingHint(const QString &text) { m_text = text; }
-    void DismissFadingHint() {}
-    QString text() const { return m_text; }
+    explicit HintWindow(Timings timings = {}, QWidget *parent = nullptr);
+
+    // Restarts the cycle from hidden with `text`.
+    void ShowFadingHint(const QString &text);
+    // Fades out at once; a hint still waiting for its delay never shows.
+    void DismissFadingHint();
+
+    QString text() const;
+    QLabel *label() const { return m_label; }
+
+    // The screen size the window keeps inside (default: the primary screen's).
+    void setScreenSource(std::function<QSize()> screen);
+
+protected:
+    QPoint fadeInPosition(QPoint pointer) const override;
 
 private:
-    QString m_text;
+    QLabel *m_label;
+    std::function<QSize()> m_screen;
 };
-
-inline void attachHoverHint(QWidget *, HintWindow *, const QString &) {}
 
 }  // namespace album

@@ -1,20 +1,38 @@
 #pragma once
 
 #include "frame/SkinnedDialog.h"
+#include "workspace/CompanionPrograms.h"
+
+#include <QHash>
+
+class QPushButton;
 
 namespace album {
 
 class DesktopServices;
 class Notifier;
 
-// Placeholder until the companion window lands.
+// "歌词/图片/视频软件": four buttons that start the companion programs named in
+// companion-software.ini of the program folder, and "返         回". The file is
+// read again at every press, so an edit takes effect without a restart.
 class CompanionSoftwareDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    CompanionSoftwareDialog(const QString &, DesktopServices &, Notifier &, QWidget *parent = nullptr)
-        : SkinnedDialog(QStringLiteral("歌词/图片/视频软件"), QSize(520, 300), parent)
-    {
-    }
+    CompanionSoftwareDialog(const QString &programFolder, DesktopServices &desktop, Notifier &notifier,
+                            QWidget *parent = nullptr);
+
+    QPushButton *companionButton(Companion companion) const { return m_buttons.value(static_cast<int>(companion)); }
+    QPushButton *backButton() const { return m_back; }
+
+    // Starts the companion's program, or tells why it cannot.
+    void startCompanion(Companion companion);
+
+private:
+    QString m_programFolder;
+    DesktopServices &m_desktop;
+    Notifier &m_notifier;
+    QHash<int, QPushButton *> m_buttons;
+    QPushButton *m_back;
 };
 
 }  // namespace album

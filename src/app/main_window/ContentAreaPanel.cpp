@@ -4,6 +4,7 @@
 #include "ProjectTableModel.h"
 #include "TileListView.h"
 #include "frame/HintWindow.h"
+#include "frame/HoverHint.h"
 #include "frame/SkinStyle.h"
 
 #include "workspace/Project.h"

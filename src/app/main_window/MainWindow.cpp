@@ -11,6 +11,7 @@
 #include "TitleBar.h"
 #include "WizardDialog.h"
 #include "frame/DesktopServices.h"
+#include "frame/HoverHint.h"
 #include "frame/FileChooser.h"
 #include "frame/ProgramIcon.h"
 #include "frame/SkinStyle.h"

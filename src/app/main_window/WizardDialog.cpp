@@ -1,6 +1,7 @@
 #include "WizardDialog.h"
 
 #include "frame/HintWindow.h"
+#include "frame/HoverHint.h"
 #include "workspace/AlbumWizard.h"
 
 #include <QLabel>

@@ -24,7 +24,7 @@ QString boundText(const QString &name) { return name == QLatin1String("wu") ? QS
 
 TileInformation photoInformation(const Table &photoTable, int row)
 {
-    if (row < 0 || row >= photoTable.rowCount())
+    if (row < 0 || row >= photoTable.rowCount() || photoTable.columnCount() < PhotoCol::Count)
         return {};
     const QStringList &cells = photoTable.row(row);
     return {{{QStringLiteral("横照竖照："), orientationText(cells[PhotoCol::Orientation])},
@@ -37,7 +37,7 @@ TileInformation photoInformation(const Table &photoTable, int row)
 
 TileInformation musicInformation(const Table &musicTable, int row)
 {
-    if (row < 0 || row >= musicTable.rowCount())
+    if (row < 0 || row >= musicTable.rowCount() || musicTable.columnCount() < MusicCol::Count)
         return {};
     const QStringList &cells = musicTable.row(row);
     const bool unbound = cells[MusicCol::BoundLyricsKey] == QLatin1String("wu");
@@ -52,7 +52,7 @@ TileInformation musicInformation(const Table &musicTable, int row)
 
 TileInformation lyricsInformation(const Table &lyricsTable, int row)
 {
-    if (row < 0 || row >= lyricsTable.rowCount())
+    if (row < 0 || row >= lyricsTable.rowCount() || lyricsTable.columnCount() < LyricsCol::Count)
         return {};
     const QStringList &cells = lyricsTable.row(row);
     const bool unbound = cells[LyricsCol::BoundMusicKey] == QLatin1String("wu");
@@ -62,6 +62,32 @@ TileInformation lyricsInformation(const Table &lyricsTable, int row)
              {QStringLiteral("绑定音乐："), boundText(cells[LyricsCol::BoundMusicName])},
              {QStringLiteral("歌词名称："), cells[LyricsCol::FileName]}},
             {QStringLiteral("提示：按住鼠标左键可以调整歌词位置顺序"), QStringLiteral("鼠标双击歌词，即可预览歌词效果")}};
+}
+
+QString tileInformationTitle(TileKind kind)
+{
+    switch (kind) {
+    case TileKind::Photo:
+        return QStringLiteral("相片控件渐变提示信息");
+    case TileKind::Music:
+        return QStringLiteral("音乐控件渐变提示信息");
+    case TileKind::Lyrics:
+        return QStringLiteral("歌词控件渐变提示信息");
+    }
+    return {};
+}
+
+TileInformation tileInformation(TileKind kind, const Table &table, int row)
+{
+    switch (kind) {
+    case TileKind::Photo:
+        return photoInformation(table, row);
+    case TileKind::Music:
+        return musicInformation(table, row);
+    case TileKind::Lyrics:
+        return lyricsInformation(table, row);
+    }
+    return {};
 }
 
 int tileIndexFromName(const QString &name)
