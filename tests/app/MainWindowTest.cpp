@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "frame/HintWindow.h"
 #include "frame/MessageBoxDialog.h"
 #include "frame/SkinMark.h"
 #include "frame/SkinSheets.h"
@@ -268,6 +269,41 @@ TEST(MainWindowTest, AddingPhotosHidesTheEmptyPatternAndFillsTheLists)
     click(window.area(ContentArea::Photos)->button(AreaCommand::DeleteAll));
     ASSERT_TRUE(waitFor([&] { return window.project().PhotoTable.isEmpty(); }));
     EXPECT_TRUE(window.area(ContentArea::Photos)->patternVisible());
+}
+
+TEST(MainWindowTest, HoveringCommandsAndLabelsShowTheirHintsAfterTheDelay)
+{
+    MainWindowTimings timings;
+    timings.hint = HintWindow::Timings{30, 1, 30};
+    MainWindowFixture f(Edition::Lite, QSize(1366, 768), false, timings);
+    HintWindow *hint = f.window->hintWindow();
+    const auto enter = [](QWidget *widget) {
+        QEnterEvent event(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), widget->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    const auto leave = [](QWidget *widget) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+
+    QPushButton *length = f.window->commandButton(MainCommand::AlbumLength);
+    enter(length);
+    EXPECT_FALSE(hint->isVisible());  // not before the delay
+    ASSERT_TRUE(waitFor([&] { return hint->isVisible() && hint->counter() == 255; }, 2000));
+    EXPECT_EQ(hint->text(), QStringLiteral("两种同步：以相册长度为准,以音乐长度为准"));
+    leave(length);
+    ASSERT_TRUE(waitFor([&] { return !hint->isVisible(); }, 2000));
+
+    // Leaving within the delay: the hint never shows.
+    enter(f.window->bottomBar()->label(BottomLabel::Last));
+    EXPECT_EQ(hint->text(), QStringLiteral("相册向导：四个步骤制作相册。支持转码为 MP4，MOV，AVI，FLV，F4V，DVD 视频相册"));
+    leave(f.window->bottomBar()->label(BottomLabel::Last));
+    QTest::qWait(60);
+    EXPECT_FALSE(hint->isVisible());
+
+    // A mark's hover text.
+    enter(f.window->titleBar()->markHit(TitleMark::Close));
+    EXPECT_EQ(hint->text(), QStringLiteral("退出软件"));
 }
 
 TEST(MainWindowTest, HelpAndWebTemplatesOpenTheLocalHelpPage)

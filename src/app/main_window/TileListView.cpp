@@ -12,7 +12,6 @@ TileListView::TileListView(QSize tileSize, QWidget *parent) : QListWidget(parent
     setResizeMode(QListView::Adjust);
     setIconSize(tileSize);
     setGridSize(tileSize + QSize(20, 40));
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(true);
     setStyleSheet(QStringLiteral("QListWidget { background: #1d1812; border: 0px; color: #fdd102; }"));
