@@ -37,7 +37,10 @@ SkinnedDialog::SkinnedDialog(const QString &caption, QSize size, QWidget *parent
 
     m_body->setObjectName(QStringLiteral("dialogBody"));
     m_closeHit->setObjectName(QStringLiteral("Label_guanbi"));
-    connect(m_closeHit, &SkinMarkHit::activated, this, &QDialog::reject);
+    connect(m_closeHit, &SkinMarkHit::activated, this, [this] {
+        if (m_closeMarkCloses)
+            reject();
+    });
     arrange();
 }
 

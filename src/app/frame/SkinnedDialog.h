@@ -27,6 +27,10 @@ public:
     SkinMarkHit *closeMark() const { return m_closeHit; }
     SkinMarkPicture *closePicture() const { return m_closePicture; }
 
+    // Whether releasing the button over the close mark closes the dialog
+    // (on by default); off, the mark only changes its picture.
+    void setCloseMarkCloses(bool closes) { m_closeMarkCloses = closes; }
+
     static int titleHeight();
     static int bottomEdgeHeight();
 
@@ -47,6 +51,7 @@ private:
     QLabel *m_title;
     SkinMarkPicture *m_closePicture;
     SkinMarkHit *m_closeHit;
+    bool m_closeMarkCloses = true;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

@@ -65,4 +65,9 @@ bool PreparePictureSequenceOutput(const QString &folder, const QString &format, 
     return true;
 }
 
+QString AlbumOutputFolder(const AlbumOutput &output)
+{
+    return QFileInfo(output.edVideoOut).absolutePath();
+}
+
 }  // namespace album

@@ -25,6 +25,10 @@ struct AlbumTypeOutput {
     QString extension;
 };
 
+// The folder the album is written into: the folder part of the output path
+// ("打开位置" and "完成后打开保存文件夹" open it).
+QString AlbumOutputFolder(const AlbumOutput &output);
+
 // "VCD", "SVCD", "DVD" or "AVI"; false for any other type.
 bool AlbumTypeOutputFor(const QString &type, AlbumTypeOutput *output);
 

@@ -268,6 +268,8 @@ void ProductionJob::ComposeFrame()
     try {
         m_writtenFrame = composedFrame(true);
         m_frameQueue.post(m_writtenFrame, m_files.frameFile);
+        if (m_callbacks.frame)
+            m_callbacks.frame(m_writtenFrame, m_state.albumFrame);
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());

@@ -52,6 +52,9 @@ public:
         std::function<void()> pump;
         // A movie does not carry the marker: the program should close.
         std::function<void(const QString &moviePath)> foreignTemplate;
+        // Every composed frame, as the encoder takes it, with its number
+        // from 1 (a picture shared with the job: copy it to keep it).
+        std::function<void(const QImage &frame, long long number)> frame;
     };
 
     ProductionJob(Project &project, Notifier &notifier, QSize frameSize, AlbumOutput output);

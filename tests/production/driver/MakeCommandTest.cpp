@@ -2,7 +2,7 @@
 
 #include "ProductionAlbum.h"
 
-#include "../encoder/MediaProbe.h"
+#include "MediaProbe.h"
 
 #include <QDir>
 #include <QImage>

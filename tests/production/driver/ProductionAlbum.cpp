@@ -1,6 +1,6 @@
 #include "ProductionAlbum.h"
 
-#include "../encoder/MediaProbe.h"
+#include "MediaProbe.h"
 
 #include "photos/image/JpegWriter.h"
 #include "production/InstalledTemplateLinks.h"

@@ -4,7 +4,7 @@
 
 #include "ProductionAlbum.h"
 
-#include "../encoder/MediaProbe.h"
+#include "MediaProbe.h"
 
 #include "production/AlbumOutput.h"
 #include "production/FrameOverlay.h"

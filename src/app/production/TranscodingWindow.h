@@ -1,0 +1,71 @@
+#pragma once
+
+#include "frame/SkinnedDialog.h"
+
+#include <QProcess>
+#include <QSize>
+
+class QProgressBar;
+class QTimer;
+
+namespace album {
+
+class Notifier;
+
+// The waiting window "正在转码" (Lite): some seconds after it opens it writes
+// the converter's batch line into "convert/convert1.bat", runs it without a
+// terminal and keeps a bar running until the converter has ended. A
+// converter that fails, or that never appears, is reported in the message
+// box instead of keeping the window open.
+class TranscodingWindow : public SkinnedDialog {
+    Q_OBJECT
+public:
+    struct Timings {
+        int startDelayMs = 10000;  // before the converter starts
+        int tickMs = 100;          // the running bar
+        int appearLimitMs = 15000; // longest wait for the converter's process to show
+    };
+
+    TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize, const QString &target,
+                      long long overallMaximum, Notifier &notifier, QWidget *parent = nullptr);
+    TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize, const QString &target,
+                      long long overallMaximum, Notifier &notifier, Timings timings, QWidget *parent = nullptr);
+
+    QString outputPath() const { return m_output; }
+    QString batchFile() const { return m_batchFile; }
+    // Whether the converter ended and reported success.
+    bool succeeded() const { return m_succeeded; }
+    QProgressBar *bar() const { return m_bar; }
+
+public Q_SLOTS:
+    // The converter runs on; the window waits for it.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void startConverter();
+    void tick();
+    void finish(const QString &failure);
+
+    QString m_programFolder;
+    QString m_album;
+    QSize m_frameSize;
+    QString m_target;
+    QString m_output;
+    QString m_batchFile;
+    long long m_overallMaximum;
+    Notifier &m_notifier;
+    Timings m_timings;
+    QTimer *m_startTimer;
+    QTimer *m_tickTimer;
+    QProgressBar *m_bar;
+    QProcess m_process;
+    bool m_seen = false;
+    int m_waitedMs = 0;
+    bool m_done = false;
+    bool m_succeeded = false;
+};
+
+}  // namespace album
