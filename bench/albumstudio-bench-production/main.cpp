@@ -2,6 +2,9 @@
 // second, then the frames per second of the floor: the encoder taking the
 // same number of frames of one still picture with the same preset and no
 // composition. The last line is "ratio=R", R = production fps / floor fps.
+// With --preview the production also makes the production window's picture
+// of the frame being encoded (four times a second, 574 x 322), as the
+// window does.
 
 #include "photos/image/BmpFile.h"
 #include "photos/import/ImportJob.h"
@@ -11,6 +14,7 @@
 #include "production/EncodingJob.h"
 #include "production/InstalledTemplateLinks.h"
 #include "production/FrameFile.h"
+#include "production/FramePreview.h"
 #include "production/ProductionJob.h"
 #include "production/player/TemplatePlayer.h"
 #include "templates/TemplateInstanceUnpacking.h"
@@ -130,6 +134,13 @@ int main(int argc, char **argv)
 
     const AlbumOutput output = VideoAlbumOutput(work.path() + QStringLiteral("/album"), QStringLiteral(".mpg"));
     ProductionJob job(project, notifier, kFrame, output);
+    const bool withPreview = QCoreApplication::arguments().contains(QStringLiteral("--preview"));
+    FramePreview preview(QSize(574, 322), 250);
+    if (withPreview) {
+        ProductionJob::Callbacks callbacks;
+        callbacks.frame = [&preview](const QImage &frame, long long) { preview.offer(frame); };
+        job.setCallbacks(callbacks);
+    }
     QElapsedTimer clock;
     clock.start();
     const ProductionOutcome outcome = job.run();
@@ -143,6 +154,8 @@ int main(int argc, char **argv)
     std::printf("photos=%d instances=%s frames=%lld size=%dx%d DVD PAL\n", kPhotos,
                 qPrintable(project.settings.Edit_mobanleijia_sum), frames, kFrame.width(), kFrame.height());
     std::printf("production: %.2f s, %.1f frames/s\n", seconds, production);
+    if (withPreview)
+        std::printf("preview pictures made: %d\n", preview.pictures());
     printBreakdown(project, work.path());
     const double floor = floorFramesPerSecond(work.path(), frames);
     std::printf("floor (encoder, one still picture): %.1f frames/s\n", floor);

@@ -3,6 +3,7 @@
 #include "frame/DesktopServices.h"
 
 #include "platform/Notifier.h"
+#include "production/FramePreview.h"
 #include "production/Transcoding.h"
 #include "production/overlays/AlbumOverlays.h"
 #include "workspace/Project.h"
@@ -194,12 +195,11 @@ void ProductionWindow::runProduction()
     };
     callbacks.pump = [] { QCoreApplication::processEvents(); };
     callbacks.foreignTemplate = [&foreignMovie](const QString &movie) { foreignMovie = movie; };
-    callbacks.frame = [this](const QImage &frame, long long) {
+    FramePreview preview(m_preview->size() - QSize(2, 2), m_timings.previewIntervalMs);
+    callbacks.frame = [this, &preview](const QImage &frame, long long) {
         m_stop->setEnabled(true);
-        if (!m_sincePreview.isValid() || m_sincePreview.elapsed() >= m_timings.previewIntervalMs) {
-            m_sincePreview.restart();
-            showFrame(frame);
-        }
+        if (preview.offer(frame))
+            showFrame(preview.picture());
     };
     job.setCallbacks(callbacks);
 
@@ -219,10 +219,9 @@ void ProductionWindow::runProduction()
     accept();
 }
 
-void ProductionWindow::showFrame(const QImage &frame)
+void ProductionWindow::showFrame(const QImage &picture)
 {
-    m_preview->setPixmap(QPixmap::fromImage(
-        frame.scaled(m_preview->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_preview->setPixmap(QPixmap::fromImage(picture));
     ++m_previewsShown;
 }
 

@@ -6,8 +6,6 @@
 #include "production/ProductionJob.h"
 #include "workspace/Edition.h"
 
-#include <QElapsedTimer>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -83,7 +81,7 @@ protected:
 private:
     void build(Edition edition);
     void runProduction();
-    void showFrame(const QImage &frame);
+    void showFrame(const QImage &picture);
     void toggleDetails();
     void openOutputFolder();
 
@@ -99,7 +97,6 @@ private:
     long long m_overallMaximum = 0;
     bool m_started = false;
     bool m_done = false;
-    QElapsedTimer m_sincePreview;
     int m_previewsShown = 0;
 
     QTimer *m_startTimer;  // Timer1

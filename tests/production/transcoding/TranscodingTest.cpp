@@ -94,3 +94,27 @@ TEST(ProcessListTest, FindsAProgramByNameOrPathWhateverItsLetterCase)
 }
 
 }  // namespace
+
+#include "production/FramePreview.h"
+
+namespace {
+
+TEST(FramePreviewTest, OnePictureAnIntervalFittedToTheBox)
+{
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    FramePreview every(QSize(574, 322), 0);
+    EXPECT_TRUE(every.offer(frame));
+    EXPECT_EQ(every.picture().size(), QSize(572, 322));
+    EXPECT_EQ(every.picture().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_FALSE(every.offer(QImage()));
+
+    FramePreview rarely(QSize(574, 322), 60000);
+    EXPECT_TRUE(rarely.offer(frame));
+    frame.fill(Qt::blue);
+    EXPECT_FALSE(rarely.offer(frame));  // within the interval: the old picture stays
+    EXPECT_EQ(rarely.picture().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(rarely.pictures(), 1);
+}
+
+}  // namespace
