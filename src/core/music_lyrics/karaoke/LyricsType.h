@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace album {
@@ -13,6 +14,15 @@ struct ProjectSettings;
 enum class LyricsType { Lrc, Karaoke, Both };
 
 QString LyricsTypeSetting(LyricsType type);
+// The window's choices in its order: LRC, karaoke, both.
+QList<LyricsType> LyricsTypes();
+// The radio button texts: "使用LRC歌词", "使用卡拉OK歌词", "两种歌词都使用".
+QString LyricsTypeCaption(LyricsType type);
+// The window's note above its choices.
+QString LyricsTypeNote();
+// The choice a setting stands for; any other text counts as both, as
+// production reads it.
+LyricsType LyricsTypeOf(const ProjectSettings &settings);
 
 // Production asks for the choice only when the album has songs and scripts.
 bool NeedsLyricsTypeChoice(const Project &project);

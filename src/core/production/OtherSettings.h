@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace album {
+
+struct ProjectSettings;
+
+// The four choices of the "其它设置" dialog. Each is a pair of options of
+// which one is on, and each writes one setting the moment it is chosen.
+enum class OtherSetting {
+    TelevisionSystem,  // Edit_VCDSVCDDVD_zhishi: "PAL" / "NTSC"
+    PictureQuality,    // Edit_huanmian_zhiliang: "yiban_huazhi" / "gaoqing_huazhi"
+    LandscapeCrop,     // LandscapeCropSetting: the option's own text
+    PortraitCrop,      // PortraitCropSetting: the option's own text
+};
+
+struct OtherSettingOption {
+    QString text;   // the radio button's text
+    QString value;  // what choosing it writes
+};
+
+struct OtherSettingGroup {
+    OtherSetting setting;
+    QString title;  // the group's text
+    std::array<OtherSettingOption, 2> options;
+};
+
+// The groups in the dialog's order: television system, picture quality,
+// landscape crop, portrait crop.
+QList<OtherSettingGroup> OtherSettingGroups();
+const OtherSettingGroup &OtherSettingGroupOf(OtherSetting setting);
+
+// The setting's current value.
+QString OtherSettingValue(const ProjectSettings &settings, OtherSetting setting);
+// Index (0 or 1) of the pair's option that is on; -1 when the value is neither.
+int OtherSettingOptionIndex(const ProjectSettings &settings, OtherSetting setting);
+// Writes option `index` of the pair; nothing else changes. False (nothing
+// written) for an index other than 0 or 1.
+bool ChooseOtherSetting(ProjectSettings &settings, OtherSetting setting, int index);
+
+}  // namespace album
