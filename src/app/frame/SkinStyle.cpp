@@ -58,6 +58,14 @@ QLineEdit, QSpinBox, QComboBox {
 }
 QComboBox QAbstractItemView { background: #181410; color: #ece2ce; selection-background-color: #7a5e2e; }
 QCheckBox, QRadioButton { color: #ece2ce; spacing: 6px; }
+QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 1px solid #a8864a; background: #181410; }
+QRadioButton::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 #f0d68a, stop:0.45 #c9a45c, stop:0.55 #181410, stop:1 #181410);
+}
+QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: #f0d68a; }
+QCheckBox::indicator { width: 12px; height: 12px; border-radius: 2px; border: 1px solid #a8864a; background: #181410; }
+QCheckBox::indicator:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0d68a, stop:1 #c9a45c); }
+QRadioButton:disabled, QCheckBox:disabled { color: #7c705c; }
 QProgressBar {
     background: #181410; border: 1px solid #7a6036; border-radius: 3px; color: #fff6de; text-align: center;
 }

@@ -35,6 +35,8 @@ struct MainWindowTimings {
     int statusTickMs = 50;      // information column, preview switch, help line
     int pointerTrackerMs = 16;  // information windows and row drags follow the pointer
     HintWindow::Timings hint;
+    int productionStartMs = 1000;    // the production window's start step
+    int transcodingStartMs = 10000;  // before the converter starts (Lite)
 };
 
 // What the main window is given from outside; every pointer may stay null
@@ -88,6 +90,7 @@ public:
     QTimer *exitTimer() const { return m_exitTimer; }
     QTimer *dispatcherTimer() const { return m_dispatcher; }
     MainCommandRunner &commands() { return *m_commands; }
+    const MainWindowTimings &timings() const { return m_options.timings; }
 
     // Outcome of the last start-up; valid once startupDone has been emitted.
     const StartupReport &startupReport() const { return m_startupReport; }
