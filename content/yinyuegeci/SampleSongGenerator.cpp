@@ -3,7 +3,7 @@
 
 #include "SampleMelody.h"
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 #include <cstdio>
 #include <stdexcept>

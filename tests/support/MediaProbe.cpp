@@ -40,7 +40,9 @@ ProbedMedia probeMedia(const QString &path)
         return media;
     const QJsonObject root = QJsonDocument::fromJson(out.toUtf8()).object();
     media.ok = true;
-    media.format = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("format_name")).toString();
+    const QJsonObject format = root.value(QStringLiteral("format")).toObject();
+    media.format = format.value(QStringLiteral("format_name")).toString();
+    media.duration = format.value(QStringLiteral("duration")).toString().toDouble();
     for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject s = value.toObject();
         ProbedStream stream;

@@ -23,6 +23,7 @@ struct ProbedStream {
 struct ProbedMedia {
     bool ok = false;
     QString format;
+    double duration = 0;  // seconds, of the whole file
     QList<ProbedStream> video;
     QList<ProbedStream> audio;
 };

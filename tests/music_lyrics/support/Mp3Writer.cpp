@@ -1,6 +1,6 @@
 #include "Mp3Writer.h"
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "music_lyrics/import/SongProbe.h"
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 namespace album {
 

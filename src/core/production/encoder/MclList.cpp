@@ -1,6 +1,6 @@
 #include "production/encoder/MclList.h"
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 #include "production/encoder/OutputProfile.h"
 #include "production/encoder/SoundFeed.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-// Owning handles for the FFmpeg objects the encoder uses; each frees its
-// object the way the library wants it freed.
+// Owning handles for the FFmpeg objects of the encoder, the song reader and
+// the converter; each frees its object the way the library wants it freed.
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,4 +1,4 @@
-#include "production/encoder/FfmpegHandles.h"
+#include "platform/FfmpegHandles.h"
 
 namespace album::ffmpeg {
 
