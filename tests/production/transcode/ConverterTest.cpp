@@ -3,7 +3,7 @@
 
 #include "DvdInput.h"
 
-#include "../encoder/MediaProbe.h"
+#include "MediaProbe.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DvdInput.h"
 
-#include "../encoder/MediaProbe.h"
+#include "MediaProbe.h"
 
 #include <QRegularExpression>
 
