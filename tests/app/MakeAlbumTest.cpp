@@ -172,7 +172,9 @@ TEST(MakeAlbumTest, LiteDvdConvertedToMp4AfterProduction)
     // "开始制作相册": the wizard's DVD step confirms the size dialog by itself.
     QTest::mouseClick(f.window->commandButton(MainCommand::MakeAlbum), Qt::LeftButton);
     const QString converted = name + QStringLiteral("_MP4.MP4");
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(converted) && !QApplication::activeModalWidget(); }, 120000));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(converted) && !QApplication::activeModalWidget(); }, 120000))
+        << answerer.otherWindows.join(QLatin1Char(',')).toStdString() << " / "
+        << answerer.messages.join(QLatin1Char(',')).toStdString() << " / " << f.files.captions.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(answers.sizeAnswered);  // it confirmed itself
     EXPECT_TRUE(f.window->state().pendingWizardStep.isEmpty());

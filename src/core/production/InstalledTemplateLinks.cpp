@@ -33,7 +33,7 @@ bool LinkInstalledContent(const QString &programFolder, const QString &workFolde
         return false;
     const QString installed = QDir(programFolder).absolutePath() + QLatin1Char('/');
     const QString work = QDir(workFolder).absolutePath() + QLatin1Char('/');
-    for (const char *name : {"cj", "yinyuegeci", "zhuangshi", "help", "companion-software.ini"}) {
+    for (const char *name : {"cj", "yinyuegeci", "zhuangshi", "help", "companion-software.ini", "convert090990"}) {
         const QString source = installed + QLatin1String(name);
         const QString link = work + QLatin1String(name);
         if (!QFileInfo::exists(source))

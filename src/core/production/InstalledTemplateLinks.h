@@ -16,7 +16,7 @@ bool LinkInstalledTemplates(const QString &programFolder, const QString &workFol
 // As LinkInstalledTemplates, and links the rest of the installed content the
 // windows read as well, where it is installed: the player check movie "cj",
 // the sample song "yinyuegeci", the decorations "zhuangshi", the help page
-// "help" and the companion programs' settings file.
+// "help", the companion programs' settings file and the converter.
 bool LinkInstalledContent(const QString &programFolder, const QString &workFolder, QString *error);
 
 }  // namespace album
