@@ -235,6 +235,27 @@ TEST_F(ImportJobTest, DamagedFilesAreLeftOutAndNamedInOneNotice)
     EXPECT_EQ(snapshotFiles(project.paths().root()), files);
 }
 
+TEST_F(ImportJobTest, FilesFailingWhileMeasuringAndWhileRenderingShareOneNotice)
+{
+    installSingleTemplates();
+    const QString lost = plainPhoto("lost.jpg", 400, 300, Qt::red);
+    const QString text = dir.at("photos/text.jpg");
+    writeFile(text, "not a photo");
+    const QString good = plainPhoto("good.jpg", 400, 300, Qt::blue);
+
+    // lost.jpg measures well and disappears once the batch is matched.
+    ImportJob job(project, notifier, preferring("1"));
+    job.setProgress([&](int done, int total) {
+        if (total == 8 && done == 2)
+            QFile::remove(lost);
+    });
+    EXPECT_EQ(job.run({lost, text, good}), 1);
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：lost.jpg、text.jpg"});
+    EXPECT_EQ(job.rejectedFiles(), (QStringList{lost, text}));
+    ASSERT_EQ(project.PhotoTable.rowCount(), 1);
+    EXPECT_EQ(project.PhotoTable.cell(0, PhotoCol::Location), good);
+}
+
 TEST_F(ImportJobTest, StopKeepsThePhotosAlreadyDone)
 {
     installSingleTemplates();
