@@ -92,8 +92,14 @@ int ImportJob::run(const QStringList &files)
     if (photos.isEmpty())
         m_project.library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
     MatchPhotos(m_project, work, m_random, m_notifier, [this] { m_progress.advance(); });
-    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier);
-    if (!QFileInfo::exists(ClosingMoviePath(m_project)))
+    // Unwrapping a movie takes a while: the caller hears from the job after
+    // each one, and a stop ends the unwrapping (no photo of the batch is done yet).
+    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier, [this] {
+        m_progress.pulse();
+        return !m_progress.stopRequested();
+    });
+    m_progress.pulse();
+    if (!m_progress.stopRequested() && !QFileInfo::exists(ClosingMoviePath(m_project)))
         UnpackClosingTemplate(m_project, m_notifier);
 
     // Photos whose template package is damaged have no movie to show them.
