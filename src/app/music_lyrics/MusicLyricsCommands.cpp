@@ -1,4 +1,5 @@
 #include "MusicLyricsCommands.h"
+#include "TileImportWindow.h"
 
 #include "frame/ConfirmDialog.h"
 #include "frame/FileChooser.h"
@@ -15,33 +16,32 @@ namespace album {
 
 namespace {
 
-template <typename Job>
-void importTiles(TForm1 &window, const QString &caption, const QString &filter, const QString &sample,
-                 ContentArea area)
+void importTiles(TForm1 &window, TileImport kind, const QString &caption, const QString &filter,
+                 const QString &sample, ContentArea area)
 {
     const QString preselect = window.project().paths().sampleFolder() + sample;
     const QStringList files = window.files().openFiles(&window, caption, fileDialogFilter(filter), {preselect});
     if (files.isEmpty())
         return;
-    Job job(window.project(), window.notifier());
-    job.setProgress([](int, int) { QCoreApplication::processEvents(); });
-    job.run(files);
+    TileImportWindow importing(kind, window.project(), window.notifier(), files, &window);
+    importing.exec();
     window.showAreaTiles(area);
     window.refreshAreas();
+    importing.tellNotices();
 }
 
 }  // namespace
 
 void AddMusic(TForm1 &window)
 {
-    importTiles<MusicImportJob>(window, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
-                                QStringLiteral("甜蜜蜜.mp3"), ContentArea::Music);
+    importTiles(window, TileImport::Music, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
+                QStringLiteral("甜蜜蜜.mp3"), ContentArea::Music);
 }
 
 void AddLyrics(TForm1 &window)
 {
-    importTiles<LyricsImportJob>(window, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
-                                 QStringLiteral("甜蜜蜜.lrc"), ContentArea::Lyrics);
+    importTiles(window, TileImport::Lyrics, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
+                QStringLiteral("甜蜜蜜.lrc"), ContentArea::Lyrics);
 }
 
 void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row)

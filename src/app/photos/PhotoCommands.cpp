@@ -1,4 +1,5 @@
 #include "PhotoCommands.h"
+#include "PhotoImportWindow.h"
 
 #include "frame/ConfirmDialog.h"
 #include "frame/FileChooser.h"
@@ -19,11 +20,11 @@ void AddPhotos(TForm1 &window)
                                                        fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
     if (files.isEmpty())
         return;
-    ImportJob job(window.project(), window.notifier());
-    job.setProgress([](int, int) { QCoreApplication::processEvents(); });
-    job.run(files);
+    PhotoImportWindow importing(window.project(), window.notifier(), files, &window);
+    importing.exec();
     window.showAreaTiles(ContentArea::Photos);
     window.refreshAreas();
+    importing.tellNotices();
 }
 
 void DeleteSelectedPhoto(TForm1 &window, int row)

@@ -21,6 +21,12 @@ void JobProgress::advance()
 
 void JobProgress::skip(int steps) { m_done = std::min(m_done + steps, m_total); }
 
+void JobProgress::pulse()
+{
+    if (m_callback)
+        m_callback(m_done, m_total);
+}
+
 void JobProgress::complete()
 {
     while (m_done < m_total)

@@ -22,6 +22,9 @@ public:
     void skip(int steps);
     // Advances step by step until every step is done.
     void complete();
+    // Tells the callback the steps so far once more, without a step more:
+    // a long stretch of work between two steps lets its caller breathe.
+    void pulse();
 
     int done() const { return m_done; }
     int total() const { return m_total; }

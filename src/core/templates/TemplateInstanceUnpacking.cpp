@@ -22,7 +22,7 @@ QString ClosingMoviePath(const Project &project)
     return project.paths().closingFolder() + QStringLiteral("w_j_zuihou") + project.settings.Edit_kuozhanming_1;
 }
 
-UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier)
+UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, const std::function<bool()> &goOn)
 {
     UnpackReport report;
     const WorkingPaths &paths = project.paths();
@@ -43,6 +43,8 @@ UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier)
         ++runCounter;
         if (photos.cell(r, PhotoCol::ThumbnailDone) != QLatin1String("jiancai_no"))
             continue;
+        if (goOn && !goOn())
+            break;
         const QString package = photos.cell(r, PhotoCol::TemplateLocation);
         if (damaged.contains(package))
             continue;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace album {
 
 class Project;
@@ -22,8 +24,11 @@ QString ClosingMoviePath(const Project &project);
 // import (thumbnail state "jiancai_no") into its instance folder. On the
 // first import into an empty album (start switch "kai") the instance and
 // hand-over folders are wiped first. A damaged package is reported once
-// through `notifier`; the other instances are still written.
-UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier);
+// through `notifier`; the other instances are still written. `goOn`, when
+// given, is asked before every new row; false ends the unpacking there, and
+// the rows not reached get no movie (the caller takes them out again).
+UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier,
+                                      const std::function<bool()> &goOn = {});
 
 // Wipes the closing template's folder and unwraps the closing package into
 // it. Returns false, after a notice, when the package is damaged or missing.

@@ -235,6 +235,27 @@ TEST_F(ImportJobTest, DamagedFilesAreLeftOutAndNamedInOneNotice)
     EXPECT_EQ(snapshotFiles(project.paths().root()), files);
 }
 
+TEST_F(ImportJobTest, FilesFailingWhileMeasuringAndWhileRenderingShareOneNotice)
+{
+    installSingleTemplates();
+    const QString lost = plainPhoto("lost.jpg", 400, 300, Qt::red);
+    const QString text = dir.at("photos/text.jpg");
+    writeFile(text, "not a photo");
+    const QString good = plainPhoto("good.jpg", 400, 300, Qt::blue);
+
+    // lost.jpg measures well and disappears once the batch is matched.
+    ImportJob job(project, notifier, preferring("1"));
+    job.setProgress([&](int done, int total) {
+        if (total == 8 && done == 2)
+            QFile::remove(lost);
+    });
+    EXPECT_EQ(job.run({lost, text, good}), 1);
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：lost.jpg、text.jpg"});
+    EXPECT_EQ(job.rejectedFiles(), (QStringList{lost, text}));
+    ASSERT_EQ(project.PhotoTable.rowCount(), 1);
+    EXPECT_EQ(project.PhotoTable.cell(0, PhotoCol::Location), good);
+}
+
 TEST_F(ImportJobTest, StopKeepsThePhotosAlreadyDone)
 {
     installSingleTemplates();
@@ -270,6 +291,45 @@ TEST_F(ImportJobTest, StopKeepsThePhotosAlreadyDone)
     early.setProgress([&](int done, int) { if (done == 1) early.stop(); });
     EXPECT_EQ(early.run(files), 0);
     EXPECT_EQ(project.PhotoTable.rowCount(), 2);
+}
+
+TEST_F(ImportJobTest, UnwrappingTheMoviesReportsEachOneAndAStopThereAddsNothing)
+{
+    installSingleTemplates();
+    ASSERT_EQ(import({plainPhoto("first.jpg", 400, 300)}), 1);
+    const QVector<QStringList> rows = project.PhotoTable.rows();
+    const auto thumbnails = snapshotFiles(project.paths().photoThumbnails());
+    const auto instances = snapshotFiles(project.paths().instancesRoot());
+    const QString counter = project.settings.Edit_mobanleijia_sum;
+    QStringList files;
+    for (int i = 0; i < 3; ++i)
+        files << plainPhoto(QStringLiteral("p%1.jpg").arg(i), 400, 300);
+
+    // Stopped before the second movie: the batch goes, the album stays as it was.
+    int matched = 0;
+    ImportJob stopped(project, notifier, preferring("1"));
+    stopped.setProgress([&](int done, int total) {
+        if (total == 12 && done == 3 && ++matched == 3)
+            stopped.stop();
+    });
+    EXPECT_EQ(stopped.run(files), 0);
+    EXPECT_EQ(project.PhotoTable.rows(), rows);
+    EXPECT_EQ(project.PhotoList.rowCount(), 1);
+    EXPECT_EQ(project.settings.Edit_mobanleijia_sum, counter);
+    EXPECT_EQ(snapshotFiles(project.paths().photoThumbnails()), thumbnails);
+    EXPECT_EQ(snapshotFiles(project.paths().instancesRoot()), instances);
+
+    // Between matching (3 steps of 12) and the first picture the job is heard
+    // from once per movie, without a step more.
+    matched = 0;
+    ImportJob job(project, notifier, preferring("1"));
+    job.setProgress([&](int done, int total) {
+        if (total == 12 && done == 3)
+            ++matched;
+    });
+    EXPECT_EQ(job.run(files), 3);
+    EXPECT_GE(matched, 1 + 3);
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 TEST_F(ImportJobTest, SharedInstanceGetsOnePictureASlot)

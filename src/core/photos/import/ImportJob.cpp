@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace album {
@@ -77,11 +79,10 @@ int ImportJob::run(const QStringList &files)
     batch.firstNewRow = photos.rowCount();
 
     const bool measured = measure(files, batch);
-    if (!m_rejected.isEmpty())
-        m_notifier.MessageBox(RejectedPhotosMessage(m_rejected));
     Table &work = m_project.library.ImportWorkList;
     if (!measured || work.isEmpty()) {
         work.clear();
+        tellRejected(files);
         return 0;
     }
 
@@ -91,8 +92,14 @@ int ImportJob::run(const QStringList &files)
     if (photos.isEmpty())
         m_project.library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
     MatchPhotos(m_project, work, m_random, m_notifier, [this] { m_progress.advance(); });
-    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier);
-    if (!QFileInfo::exists(ClosingMoviePath(m_project)))
+    // Unwrapping a movie takes a while: the caller hears from the job after
+    // each one, and a stop ends the unwrapping (no photo of the batch is done yet).
+    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier, [this] {
+        m_progress.pulse();
+        return !m_progress.stopRequested();
+    });
+    m_progress.pulse();
+    if (!m_progress.stopRequested() && !QFileInfo::exists(ClosingMoviePath(m_project)))
         UnpackClosingTemplate(m_project, m_notifier);
 
     // Photos whose template package is damaged have no movie to show them.
@@ -108,9 +115,21 @@ int ImportJob::run(const QStringList &files)
     RebuildPhotoList(m_project);
     m_progress.complete();
 
-    if (!batch.failed.isEmpty())
-        m_notifier.MessageBox(RejectedPhotosMessage(batch.failed));
+    m_rejected << batch.failed;
+    tellRejected(files);
     return std::max(0, photos.rowCount() - batch.firstNewRow);
+}
+
+void ImportJob::tellRejected(const QStringList &files)
+{
+    if (m_rejected.isEmpty())
+        return;
+    // Files that failed while measuring and files that failed while rendering
+    // make one notice, in the order they were selected.
+    std::stable_sort(m_rejected.begin(), m_rejected.end(), [&files](const QString &a, const QString &b) {
+        return files.indexOf(a) < files.indexOf(b);
+    });
+    m_notifier.MessageBox(RejectedPhotosMessage(m_rejected));
 }
 
 void ImportJob::renderNewPhotos(Batch &batch)

@@ -42,6 +42,7 @@ private:
     bool measure(const QStringList &files, Batch &batch);
     void renderNewPhotos(Batch &batch);
     void takeOutUnfinished(Batch &batch);
+    void tellRejected(const QStringList &files);
 
     Project &m_project;
     Notifier &m_notifier;
