@@ -54,6 +54,7 @@ void addPhotosAndSong(MainWindowFixture &f)
 // lets `production` act on the production window once it shows.
 struct ProductionAnswers {
     QString format = QStringLiteral("JPG");
+    bool answerSize = true;
     std::function<void(ProductionWindow *)> production;
     bool sizeAnswered = false;
     bool productionSeen = false;
@@ -61,7 +62,7 @@ struct ProductionAnswers {
     bool operator()(QWidget *modal)
     {
         if (auto *sizes = qobject_cast<OutputSizeDialog *>(modal)) {
-            if (sizeAnswered)
+            if (sizeAnswered || !answerSize)
                 return true;
             sizeAnswered = true;
             sizes->sizeList()->setCurrentRow(0);
@@ -137,10 +138,12 @@ TEST(MakeAlbumTest, PictureSequenceWritesOnePicturePerFrameIntoANewFolder)
     f.files.saveAnswers.append(folder);
     ProductionAnswers answers;
     answers.format = QStringLiteral("BMP");
-    ModalAnswerer answerer(std::ref(answers));
-    QTest::mouseClick(f.window->commandButton(MainCommand::PictureSequence), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return answers.productionSeen && !QApplication::activeModalWidget(); }, 60000));
-    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+    {
+        ModalAnswerer answerer(std::ref(answers));
+        QTest::mouseClick(f.window->commandButton(MainCommand::PictureSequence), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return answers.productionSeen && !QApplication::activeModalWidget(); }, 60000));
+        EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_EQ(f.files.filters.last(), QStringLiteral("生成 BMP 序列图片 (*.bmp *.BMP)"));
     const QStringList pictures = QDir(folder).entryList(QDir::Files);
     EXPECT_EQ(pictures.size(), playedFrames(f.window->project()) + 100);
@@ -164,6 +167,7 @@ TEST(MakeAlbumTest, LiteDvdConvertedToMp4AfterProduction)
     QDir().mkpath(QFileInfo(name).path());
     f.files.saveAnswers.append(name);
     ProductionAnswers answers;
+    answers.answerSize = false;
     answers.production = [](ProductionWindow *window) {
         QTest::mouseClick(window->transcodeBox(), Qt::LeftButton);
         window->transcodeTargets()->setCurrentText(QStringLiteral("MP4"));
@@ -176,7 +180,6 @@ TEST(MakeAlbumTest, LiteDvdConvertedToMp4AfterProduction)
         << answerer.otherWindows.join(QLatin1Char(',')).toStdString() << " / "
         << answerer.messages.join(QLatin1Char(',')).toStdString() << " / " << f.files.captions.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(answers.sizeAnswered);  // it confirmed itself
     EXPECT_TRUE(f.window->state().pendingWizardStep.isEmpty());
 
     const ProbedMedia dvd = probeMedia(name + QStringLiteral(".mpg"));
@@ -187,7 +190,11 @@ TEST(MakeAlbumTest, LiteDvdConvertedToMp4AfterProduction)
     EXPECT_EQ(mp4.video.first().codec, QStringLiteral("h264"));
     EXPECT_EQ(mp4.audio.first().codec, QStringLiteral("aac"));
     EXPECT_EQ(QSize(mp4.video.first().width, mp4.video.first().height), QSize(1280, 720));
-    EXPECT_NEAR(mp4.video.first().duration, dvd.video.first().duration, 0.1);
+    // Both last as long as the album: its played frames + 100 at 25 frames a second.
+    const double seconds = (playedFrames(f.window->project()) + 100) / 25.0;
+    EXPECT_NEAR(dvd.duration, seconds, 0.1);
+    EXPECT_NEAR(mp4.duration, dvd.duration, 0.1);
+    EXPECT_NEAR(mp4.video.first().frames / 25.0, seconds, 0.1);
 }
 
 }  // namespace
