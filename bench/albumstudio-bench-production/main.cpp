@@ -157,6 +157,23 @@ int main(int argc, char **argv)
     if (withPreview)
         std::printf("preview pictures made: %d\n", preview.pictures());
     printBreakdown(project, work.path());
+
+    // "停止制作" during the album: from the stop to the end of the job (the
+    // conversion closed, the work files gone), as the production window sees it.
+    {
+        ProductionJob stopped(project, notifier, kFrame, VideoAlbumOutput(work.path() + QStringLiteral("/stopped"), QStringLiteral(".mpg")));
+        QElapsedTimer sinceStop;
+        ProductionJob::Callbacks callbacks;
+        callbacks.frame = [&](const QImage &, long long number) {
+            if (number == 200 && !sinceStop.isValid()) {
+                sinceStop.start();
+                stopped.stop();
+            }
+        };
+        stopped.setCallbacks(callbacks);
+        if (stopped.run() == ProductionOutcome::Stopped && sinceStop.isValid())
+            std::printf("stop at frame 200 answered in %.0f ms\n", sinceStop.nsecsElapsed() / 1e6);
+    }
     const double floor = floorFramesPerSecond(work.path(), frames);
     std::printf("floor (encoder, one still picture): %.1f frames/s\n", floor);
     std::printf("ratio=%.3f\n", floor > 0 ? production / floor : 0.0);
