@@ -1,10 +1,14 @@
 #include "AreaCommandRunner.h"
 
+#include "AreaTileView.h"
 #include "ContentAreaPanel.h"
 #include "MainWindow.h"
 #include "TileInformationWindow.h"
 #include "music_lyrics/MusicLyricsCommands.h"
+#include "music_lyrics/MusicLyricsPreviewCommands.h"
 #include "photos/PhotoCommands.h"
+#include "photos/PhotoCropCommand.h"
+#include "photos/TemplateManagementCommand.h"
 
 namespace album {
 
@@ -118,6 +122,10 @@ void AreaCommandRunner::rowActivated(ContentArea area, int row)
     }
 }
 
-void AreaCommandRunner::endRowDrag(ContentArea) {}
+void AreaCommandRunner::endRowDrag(ContentArea area)
+{
+    if (AreaTileView *tiles = m_window.area(area)->tileView())
+        tiles->endRowDrag();
+}
 
 }  // namespace album

@@ -2,7 +2,7 @@
 
 #include "EmptyAreaPattern.h"
 #include "ProjectTableModel.h"
-#include "TileListView.h"
+#include "AreaTileView.h"
 #include "frame/HintWindow.h"
 #include "frame/HoverHint.h"
 #include "frame/SkinStyle.h"
@@ -82,7 +82,6 @@ ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, Hin
     : QFrame(parent),
       m_area(area),
       m_project(project),
-      m_tiles(new TileListView(area == ContentArea::Photos ? QSize(150, 150) : QSize(163, 144), this)),
       m_list(new QTableView(this)),
       m_model(new ProjectTableModel(areaTable(project, area), listColumns(project, area), this)),
       m_menu(new QMenu(this))
@@ -131,12 +130,6 @@ ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, Hin
     connect(m_list, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { Q_EMIT rowActivated(m_area, index.row()); });
 
-    m_tiles->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tiles, &QListWidget::customContextMenuRequested, this,
-            [this](QPoint pos) { popUpMenu(m_tiles->viewport(), pos); });
-    connect(m_tiles, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { Q_EMIT rowActivated(m_area, m_tiles->row(item)); });
-
     if (area == ContentArea::Photos) {
         m_pattern = new EmptyAreaPattern(this);
         m_pattern->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -144,6 +137,22 @@ ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, Hin
                 [this](QPoint pos) { popUpMenu(m_pattern, pos); });
     }
     arrange();
+}
+
+void ContentAreaPanel::setTileView(AreaTileView *tiles)
+{
+    if (m_tiles)
+        m_tiles->deleteLater();
+    m_tiles = tiles;
+    m_tiles->setParent(this);
+    connect(m_tiles, &AreaTileView::menuRequested, m_menu, [this](QPoint globalPos) { m_menu->popup(globalPos); });
+    connect(m_tiles, &AreaTileView::rowActivated, this, [this](int row) { Q_EMIT rowActivated(m_area, row); });
+    arrange();
+    m_tiles->show();
+    if (m_pattern && m_pattern->isVisibleTo(this))
+        m_pattern->raise();
+    if (listShowing())
+        m_list->raise();
     reload();
 }
 
@@ -155,7 +164,8 @@ QRect ContentAreaPanel::viewportRect() const
 void ContentAreaPanel::arrange()
 {
     const QRect viewport = viewportRect();
-    m_tiles->setGeometry(viewport);
+    if (m_tiles)
+        m_tiles->setGeometry(viewport);
     m_list->setGeometry(viewport);
     if (m_pattern)
         m_pattern->setGeometry(viewport);
@@ -170,7 +180,8 @@ void ContentAreaPanel::resizeEvent(QResizeEvent *event)
 void ContentAreaPanel::showTiles()
 {
     m_list->hide();
-    m_tiles->show();
+    if (m_tiles)
+        m_tiles->show();
     if (m_pattern && m_pattern->isVisibleTo(this))
         m_pattern->raise();
 }
@@ -186,32 +197,8 @@ bool ContentAreaPanel::listShowing() const { return m_list->isVisibleTo(this); }
 void ContentAreaPanel::reload()
 {
     m_model->reload();
-    const Table &table = areaTable(m_project, m_area);
-    QStringList captions;
-    QString folder;
-    QString prefix;
-    const WorkingPaths &paths = m_project.paths();
-    switch (m_area) {
-    case ContentArea::Photos:
-        for (int i = 0; i < table.rowCount(); ++i)
-            captions.append(table.cell(i, 1));
-        folder = paths.photoThumbnails();
-        prefix = QStringLiteral("tp_slt_1_");
-        break;
-    case ContentArea::Music:
-        for (int i = 0; i < table.rowCount(); ++i)
-            captions.append(table.cell(i, MusicCol::FileName));
-        folder = paths.musicTiles();
-        prefix = QStringLiteral("tp_slt_2_");
-        break;
-    case ContentArea::Lyrics:
-        for (int i = 0; i < table.rowCount(); ++i)
-            captions.append(table.cell(i, LyricsCol::FileName));
-        folder = paths.lyricsTiles();
-        prefix = QStringLiteral("tp_slt_3_");
-        break;
-    }
-    m_tiles->setTiles(captions, folder, prefix);
+    if (m_tiles)
+        m_tiles->reload();
 }
 
 int ContentAreaPanel::rowCount() const { return m_model->rowCount(); }
@@ -222,7 +209,7 @@ int ContentAreaPanel::selectedRow() const
         const QModelIndexList rows = m_list->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
-    return m_tiles->selectedRow();
+    return m_tiles ? m_tiles->selectedRow() : -1;
 }
 
 void ContentAreaPanel::setPatternVisible(bool visible)

@@ -15,7 +15,7 @@ class EmptyAreaPattern;
 class HintWindow;
 class Project;
 class ProjectTableModel;
-class TileListView;
+class AreaTileView;
 
 // One of the three content areas of the main window: a row of small area
 // buttons over its tile grid or its list view, with the area's popup menu.
@@ -24,6 +24,9 @@ class ContentAreaPanel : public QFrame {
     Q_OBJECT
 public:
     ContentAreaPanel(ContentArea area, const Project &project, HintWindow *hint, QWidget *parent);
+
+    // The area's tile view; the panel takes it over.
+    void setTileView(AreaTileView *tiles);
 
     ContentArea area() const { return m_area; }
     // The height of the button row; the viewport lies below it.
@@ -44,7 +47,7 @@ public:
 
     QPushButton *button(AreaCommand command) const { return m_buttons.value(command); }
     QTableView *listView() const { return m_list; }
-    TileListView *tileView() const { return m_tiles; }
+    AreaTileView *tileView() const { return m_tiles; }
     EmptyAreaPattern *pattern() const { return m_pattern; }
     QMenu *menu() const { return m_menu; }
 
@@ -63,7 +66,7 @@ private:
     ContentArea m_area;
     const Project &m_project;
     QMap<AreaCommand, QPushButton *> m_buttons;
-    TileListView *m_tiles;
+    AreaTileView *m_tiles = nullptr;
     QTableView *m_list;
     ProjectTableModel *m_model;
     EmptyAreaPattern *m_pattern = nullptr;

@@ -5,7 +5,11 @@
 #include "effects/EffectCommands.h"
 #include "frame/DesktopServices.h"
 #include "music_lyrics/MusicLyricsCommands.h"
+#include "music_lyrics/MusicLyricsPreviewCommands.h"
 #include "photos/PhotoCommands.h"
+#include "photos/PhotoCropCommand.h"
+#include "photos/TemplateManagementCommand.h"
+#include "production/OpeningVideoCommand.h"
 #include "production/ProductionCommands.h"
 
 #include "workspace/AlbumWizard.h"

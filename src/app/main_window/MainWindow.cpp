@@ -10,6 +10,8 @@
 #include "TileInformationWindow.h"
 #include "TitleBar.h"
 #include "WizardDialog.h"
+#include "music_lyrics/MusicLyricsTileViews.h"
+#include "photos/PhotoTileView.h"
 #include "frame/DesktopServices.h"
 #include "frame/HoverHint.h"
 #include "frame/FileChooser.h"
@@ -206,6 +208,17 @@ void TForm1::buildAreas()
     for (ContentArea area : {ContentArea::Photos, ContentArea::Music, ContentArea::Lyrics}) {
         auto *panel = new ContentAreaPanel(area, *m_project, m_hint, this);
         panel->setGeometry(kAreaStartGeometry);
+        switch (area) {
+        case ContentArea::Photos:
+            panel->setTileView(createPhotoTileView(*this, panel));
+            break;
+        case ContentArea::Music:
+            panel->setTileView(createMusicTileView(*this, panel));
+            break;
+        case ContentArea::Lyrics:
+            panel->setTileView(createLyricsTileView(*this, panel));
+            break;
+        }
         connect(panel, &ContentAreaPanel::command, m_areaCommands.get(), &AreaCommandRunner::run);
         connect(panel, &ContentAreaPanel::rowActivated, m_areaCommands.get(), &AreaCommandRunner::rowActivated);
         m_areas.insert(area, panel);

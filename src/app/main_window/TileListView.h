@@ -1,19 +1,38 @@
 #pragma once
 
-#include <QListWidget>
+#include "AreaTileView.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+class QListWidget;
 
 namespace album {
 
-// A simple grid of an area's tile pictures with their captions, showing the
-// pictures the imports wrote ("tp_slt_<k>_<n>.bmp").
-class TileListView : public QListWidget {
+// The tiles of an area as a simple list of pictures with captions: picture
+// n+1 of a folder ("<prefix><n+1>.bmp") above caption n.
+class TileListView : public AreaTileView {
     Q_OBJECT
 public:
-    TileListView(QSize tileSize, QWidget *parent);
+    struct Tiles {
+        QStringList captions;
+        QString pictureFolder;
+        QString picturePrefix;
+    };
+    TileListView(QSize tileSize, std::function<Tiles()> tiles, QWidget *parent);
 
-    // One tile per caption; picture n+1 of `pictureFolder` + `picturePrefix`.
-    void setTiles(const QStringList &captions, const QString &pictureFolder, const QString &picturePrefix);
-    int selectedRow() const;
+    void reload() override;
+    int selectedRow() const override;
+    QListWidget *list() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::function<Tiles()> m_tiles;
+    QListWidget *m_list;
 };
 
 }  // namespace album

@@ -11,10 +11,6 @@ class TForm1;
 void AddMusic(TForm1 &window);                  // "添加音乐"
 void AddLyrics(TForm1 &window);                 // "添加歌词"
 void OpenAlbumLength(TForm1 &window);           // "相册长度"
-void OpenKaraokeSettings(TForm1 &window);       // "卡拉OK设置"
-void PreviewMusic(TForm1 &window, int row);     // "音乐预览", double click
-void PreviewLyrics(TForm1 &window, int row);    // "歌词预览", double click
-void OpenLyricsSettings(TForm1 &window, int row);  // "歌词设置"
 // "删除" / "全删" (and their menu entries) of the music or lyrics area.
 void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row);
 // The binding commands of both areas.

@@ -73,8 +73,5 @@ void PreviewPhotoInTemplate(TForm1 &window, int)
     window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相片使用效果预览"));
 }
 
-void CropPhotos(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相片剪裁")); }
-
-void ManageTemplates(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 模板管理")); }
 
 }  // namespace album

@@ -10,7 +10,5 @@ void DeleteSelectedPhoto(TForm1 &window, int row);  // "删除", "删除相片"
 void DeleteEveryPhoto(TForm1 &window);             // "全删", "全部删除"
 void OpenPhotoBrowser(TForm1 &window);             // "大图片浏览"
 void PreviewPhotoInTemplate(TForm1 &window, int row);  // "预览效果", double click
-void CropPhotos(TForm1 &window);                   // "相片剪裁"
-void ManageTemplates(TForm1 &window);              // "模板管理"
 
 }  // namespace album

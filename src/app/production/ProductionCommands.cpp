@@ -100,6 +100,4 @@ void OpenOtherSettings(TForm1 &window)
     dialog.exec();
 }
 
-void OpenOpeningVideo(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 片头视频")); }
-
 }  // namespace album

@@ -12,7 +12,5 @@ void ProduceVideoAlbum(TForm1 &window, const QString &type);
 void ProducePictureSequence(TForm1 &window);
 // "其它设置".
 void OpenOtherSettings(TForm1 &window);
-// "片头视频".
-void OpenOpeningVideo(TForm1 &window);
 
 }  // namespace album
