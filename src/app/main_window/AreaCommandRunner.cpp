@@ -6,7 +6,9 @@
 #include "TileInformationWindow.h"
 #include "music_lyrics/MusicLyricsCommands.h"
 #include "music_lyrics/MusicLyricsPreviewCommands.h"
+#include "photos/PhotoBrowserCommand.h"
 #include "photos/PhotoCommands.h"
+#include "photos/TemplatePreviewCommand.h"
 #include "photos/PhotoCropCommand.h"
 #include "photos/TemplateManagementCommand.h"
 

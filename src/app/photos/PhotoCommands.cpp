@@ -63,15 +63,3 @@ void DeleteEveryPhoto(TForm1 &window)
 }
 
 }  // namespace album
-
-namespace album {
-
-void OpenPhotoBrowser(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相片浏览")); }
-
-void PreviewPhotoInTemplate(TForm1 &window, int)
-{
-    window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相片使用效果预览"));
-}
-
-
-}  // namespace album

@@ -8,7 +8,5 @@ class TForm1;
 void AddPhotos(TForm1 &window);                    // "添加相片"
 void DeleteSelectedPhoto(TForm1 &window, int row);  // "删除", "删除相片"
 void DeleteEveryPhoto(TForm1 &window);             // "全删", "全部删除"
-void OpenPhotoBrowser(TForm1 &window);             // "大图片浏览"
-void PreviewPhotoInTemplate(TForm1 &window, int row);  // "预览效果", double click
 
 }  // namespace album
