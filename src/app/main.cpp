@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
     album::applySkin(app);
     album::TForm1 mainWindow(kEdition, album::ProgramFolder());
     // Closing the main window by any route ends the program at once.
-    QObject::connect(&mainWindow, &album::TForm1::closed, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&mainWindow, &album::TForm1::closed, &app,
+                     [&mainWindow] { QCoreApplication::exit(mainWindow.exitCode()); });
     mainWindow.show();
     return app.exec();
 }

@@ -270,6 +270,7 @@ void TForm1::runStartupSequence()
     }
     if (m_startupReport.outcome == StartupOutcome::FolderMissing) {
         // Reported already; the program cannot work without its folders.
+        m_exitCode = 1;
         close();
         return;
     }

@@ -92,6 +92,10 @@ public:
     MainCommandRunner &commands() { return *m_commands; }
     const MainWindowTimings &timings() const { return m_options.timings; }
 
+    // The program's exit code once the window has closed: 1 when a working
+    // folder could not be made, else 0.
+    int exitCode() const { return m_exitCode; }
+
     // Outcome of the last start-up; valid once startupDone has been emitted.
     const StartupReport &startupReport() const { return m_startupReport; }
 
@@ -155,6 +159,7 @@ private:
     MainWindowArrangement m_arrangement;
     StartupReport m_startupReport;
     bool m_started = false;
+    int m_exitCode = 0;
 
     TitleBar *m_titleBar = nullptr;
     BottomBar *m_bottomBar = nullptr;
