@@ -52,6 +52,8 @@ TEST(CropFrameTest, DraggingACornerKeepsTheShapeAndTheOppositeCorner)
         EXPECT_TRUE(QRect(QPoint(0, 0), kPhoto).contains(resized));
         // The shape, to the pixel the rounding takes.
         EXPECT_NEAR(double(resized.width()) * c.shape.height() / c.shape.width(), resized.height(), 1.0);
+        // Shown again (another photo and back), the frame stays as it is.
+        EXPECT_EQ(CropFrame::Fitted(resized, c.shape, kPhoto), resized);
     }
 }
 

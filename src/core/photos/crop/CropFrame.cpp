@@ -19,13 +19,24 @@ qint64 heightFor(qint64 width, QSize shape)
 // Width of a frame of `height` in `shape`, rounded down.
 qint64 widthFor(qint64 height, QSize shape) { return height * shape.width() / shape.height(); }
 
+// Whether `rect` has the proportions of `shape` as far as whole pixels allow:
+// one side is the other's rounded or truncated counterpart.
+bool hasShape(QRect rect, QSize shape)
+{
+    const qint64 w = rect.width(), h = rect.height();
+    return heightFor(w, shape) == h || widthFor(h, shape) == w
+           || (h * shape.width() + shape.height() / 2) / shape.height() == w;
+}
+
 }  // namespace
 
 QRect Fitted(QRect rect, QSize shape, QSize photo)
 {
     if (photo.isEmpty())
         return {};
-    QRect fitted = shape.isEmpty() ? rect.normalized() : TrimToShape(rect, shape);
+    QRect fitted = rect.normalized();
+    if (!shape.isEmpty() && !fitted.isEmpty() && !hasShape(fitted, shape))
+        fitted = TrimToShape(fitted, shape);
     if (fitted.width() > photo.width() || fitted.height() > photo.height()) {
         // Too large for the photo: the largest frame of the shape, about the same centre.
         QSize size = photo;
