@@ -1,0 +1,16 @@
+#include "photos/crop/CropPreview.h"
+
+#include "photos/image/JpegInfo.h"
+#include "photos/import/DecodedPhoto.h"
+
+namespace album {
+
+QImage PhotoFittedInBox(const QString &path, QSize box)
+{
+    const QSize displayed = ReadJpegInfo(path).displayedSize();
+    const QSize fitted = displayed.scaled(box.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const DecodedPhoto photo(path, {fitted});
+    return photo.render(fitted);
+}
+
+}  // namespace album

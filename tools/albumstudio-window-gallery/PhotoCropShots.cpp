@@ -1,0 +1,49 @@
+#include "PhotoCropShots.h"
+
+#include "Gallery.h"
+#include "GalleryAlbum.h"
+
+#include "main_window/MainWindow.h"
+#include "photos/CropFrameView.h"
+#include "photos/PhotoCropDialog.h"
+
+#include "platform/Notifier.h"
+
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+namespace album::gallery {
+
+void shootPhotoCropWindows(Gallery &gallery, const GalleryAlbum &album)
+{
+    MainWindowOptions options;
+    options.screenSize = QSize(1366, 768);
+    options.startCheck = false;
+    auto window = std::make_unique<TForm1>(Edition::Professional, album.programFolder(), options);
+    QEventLoop loop;
+    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    album.load(*window);
+    window->refreshAreas();
+
+    RecordingNotifier quiet;
+    PhotoCropDialog dialog(window->project(), quiet, 0, window.get());
+    dialog.show();
+    gallery.shoot(&dialog, QStringLiteral("pro-photo-crop"));
+
+    // The portrait photo ("全家福"), its frame made smaller and moved, applied.
+    dialog.photoList()->setCurrentRow(3);
+    CropFrameView *view = dialog.view();
+    const QRect frame = view->frame();
+    view->setFrame(QRect(frame.x() + frame.width() / 5, frame.y() + frame.height() / 6, frame.width() * 3 / 5,
+                         frame.height() * 3 / 5));
+    dialog.cropButton()->click();
+    gallery.shoot(&dialog, QStringLiteral("pro-photo-crop-applied"));
+    dialog.hide();
+}
+
+}  // namespace album::gallery
