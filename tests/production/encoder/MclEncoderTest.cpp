@@ -293,6 +293,21 @@ TEST_F(EncoderTest, AbortLeavesAValidShorterFile)
     EXPECT_LE(media.video.first().frames, 25);
 }
 
+TEST_F(EncoderTest, AbortAtTheFirstPictureStillWritesIt)
+{
+    album.pictures = 200;
+    album.abortAfter = 1;
+    MclEncoder encoder;
+    encoder.MclSetFormatPreset(2, 0);
+    const QString file = out("first.mpg");
+    EXPECT_TRUE(album.convert(encoder, file));
+    const auto media = album::test::probeMedia(file);
+    ASSERT_TRUE(media.ok);
+    ASSERT_EQ(media.video.size(), 1);
+    EXPECT_GE(media.video.first().frames, 1);
+    EXPECT_LE(media.video.first().frames, 2);
+}
+
 TEST_F(EncoderTest, UnwritableOutputIsAnErrorNamingThePath)
 {
     test::writeFile(out("blocker"));

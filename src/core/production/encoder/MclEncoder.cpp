@@ -150,8 +150,11 @@ bool MclEncoder::MclConvert()
     // Output frame j shows album picture j * 25 / rate when the duration is kept.
     const AVRational rate = profile.frameRate;
     const bool resample = m_keepDuration && av_cmp_q(rate, AVRational{kAlbumFramesPerSecond, 1}) != 0;
+    // A stop ends the album after the picture taken last: every picture
+    // composed so far is written, so even a stop at the first picture leaves
+    // a file with pictures in it.
     bool more = true;
-    for (long long j = 0; more && !m_abort; ++j) {
+    for (long long j = 0; more; ++j) {
         const long long wanted =
             resample ? av_rescale(j, static_cast<int64_t>(kAlbumFramesPerSecond) * rate.den, rate.num) : j;
         while (m_picturesTaken <= wanted && more && !m_abort)
@@ -165,6 +168,8 @@ bool MclEncoder::MclConvert()
         ++m_framesWritten;
         if (m_framesWritten % 25 == 0)
             progress(MclStatusFrames, m_framesWritten, writer.samplesWritten(), 0);
+        if (m_abort && m_picturesTaken <= wanted + 1)
+            break;
     }
     if (!writer.finish(&error))
         raiseError(kErrorGeneral, error);
