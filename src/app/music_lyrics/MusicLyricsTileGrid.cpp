@@ -120,9 +120,11 @@ void MusicLyricsTileGrid::rebuildTiles(int count)
 QPixmap MusicLyricsTileGrid::pictureOf(int row) const
 {
     const QString path = m_side.picturePath(m_window.project(), row + 1);
+    // Read afresh: an exchanged or renumbered picture keeps its file time and
+    // size, so the pixmap cache would give the picture that was there before.
     QPixmap picture;
     if (QFileInfo(path).isFile())
-        picture.load(path);
+        picture = QPixmap::fromImage(QImage(path));
     if (picture.isNull()) {
         // Rows made by the imports always have their picture; draw one for any other.
         const TileArtwork artwork = m_side.kind == TileKind::Lyrics ? TileArtwork::Lyrics : TileArtwork::Music;
