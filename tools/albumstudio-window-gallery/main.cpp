@@ -8,6 +8,7 @@
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
 #include "PhotoCropShots.h"
+#include "MusicLyricsShots.h"
 #include "ProductionShots.h"
 
 #include "frame/SkinStyle.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     album::gallery::shootMainWindows(gallery, album);
     album::gallery::shootProductionWindows(gallery, album);
     album::gallery::shootPhotoCropWindows(gallery, album);
+    album::gallery::shootMusicLyricsWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

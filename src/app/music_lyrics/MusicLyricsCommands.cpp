@@ -1,9 +1,15 @@
 #include "MusicLyricsCommands.h"
+
+#include "AlbumLengthDialog.h"
+#include "AlbumLengthKeeper.h"
+#include "BindingChooserDialog.h"
+#include "MusicLyricsConfirmations.h"
+#include "SelectedTilePreview.h"
 #include "TileImportWindow.h"
 
-#include "frame/ConfirmDialog.h"
 #include "frame/FileChooser.h"
 #include "main_window/MainWindow.h"
+#include "main_window/TileInformationWindow.h"
 
 #include "music_lyrics/deletion/MusicLyricsDeletion.h"
 #include "music_lyrics/import/LyricsImportJob.h"
@@ -46,14 +52,17 @@ void AddLyrics(TForm1 &window)
 
 void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row)
 {
-    const DeletionArea deletionArea = area == BindingArea::Music ? DeletionArea::Music : DeletionArea::Lyrics;
+    const bool music = area == BindingArea::Music;
+    const DeletionArea deletionArea = music ? DeletionArea::Music : DeletionArea::Lyrics;
     const DeletionRequest request = RequestDeletion(window.project(), deletionArea, all, row, window.notifier());
     if (!request.confirm)
         return;
-    if (!confirm(&window, request.caption, request.message, QStringLiteral("确定删除")))
+    if (makeDeletionConfirmation(deletionArea, request, &window)->exec() != QDialog::Accepted)
         return;
-    AlbumLengthChoices choices;
-    RunDeletionMode(window.project(), deletionArea, request.mode, row, choices);
+    ClearSelectedPreview(window);
+    window.tileInformation(music ? TileKind::Music : TileKind::Lyrics)->hideTile();
+    RunDeletionMode(window.project(), deletionArea, request.mode, row, albumLengthChoices(window));
+    // The grid drops its last tile, shows the renumbered pictures and selects nothing.
     window.refreshAreas();
 }
 
@@ -64,17 +73,26 @@ void RunBindingCommand(TForm1 &window, BindingArea area, BindingCommand command,
     case BindingWindow::None:
         return;
     case BindingWindow::Confirmation:
-        if (confirm(&window, request.caption, request.message))
-            RunBindingMode(window.project(), request.mode, row, window.notifier());
+        if (makeBindingConfirmation(request, &window)->exec() != QDialog::Accepted)
+            return;
+        RunBindingMode(window.project(), request.mode, row, window.notifier());
         break;
-    case BindingWindow::Chooser:
-        window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 绑定"));
+    case BindingWindow::Chooser: {
+        BindingChooserDialog chooser(window.project(), window.notifier(), request.mode, row, &window);
+        if (chooser.exec() != QDialog::Accepted)
+            return;
         break;
+    }
     }
     window.refreshAreas();
 }
 
-void OpenAlbumLength(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相册时长")); }
-
+void OpenAlbumLength(TForm1 &window)
+{
+    AlbumLengthDialog dialog(window.project(), albumLengthChoices(window), &window);
+    QObject::connect(&dialog, &AlbumLengthDialog::changed, &window, [&window] { window.statusTick(); });
+    dialog.exec();
+    window.statusTick();
+}
 
 }  // namespace album

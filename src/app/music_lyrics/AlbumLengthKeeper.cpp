@@ -1,0 +1,30 @@
+#include "AlbumLengthKeeper.h"
+
+#include "main_window/MainWindow.h"
+#include "music_lyrics/style/AlbumLength.h"
+
+#include <QObject>
+
+namespace album {
+
+namespace {
+
+// Held as a child of the main window, so it goes with it.
+class AlbumLengthKeeper : public QObject {
+public:
+    explicit AlbumLengthKeeper(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("albumLengthChoices")); }
+    AlbumLengthChoices choices;
+};
+
+}  // namespace
+
+AlbumLengthChoices &albumLengthChoices(TForm1 &window)
+{
+    for (QObject *child : window.children()) {
+        if (auto *keeper = dynamic_cast<AlbumLengthKeeper *>(child))
+            return keeper->choices;
+    }
+    return (new AlbumLengthKeeper(&window))->choices;
+}
+
+}  // namespace album

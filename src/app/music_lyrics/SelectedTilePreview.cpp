@@ -1,0 +1,62 @@
+#include "SelectedTilePreview.h"
+
+#include "main_window/InformationColumnView.h"
+#include "main_window/MainWindow.h"
+#include "music_lyrics/MusicLyricsFiles.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace album {
+
+namespace {
+
+QString picturePath(const Project &project, TileKind kind, int row)
+{
+    return kind == TileKind::Lyrics ? LyricsTilePicturePath(project, row + 1) : MusicTilePicturePath(project, row + 1);
+}
+
+const Table &rowsOf(const Project &project, TileKind kind)
+{
+    return kind == TileKind::Lyrics ? project.LyricsTable : project.MusicTable;
+}
+
+}  // namespace
+
+QString tilePreviewCaption(TileKind kind)
+{
+    return kind == TileKind::Lyrics ? QStringLiteral("        歌词缩略图预览") : QStringLiteral("        音乐缩略图预览");
+}
+
+QString emptyPreviewCaption() { return QStringLiteral("        缩略图预览"); }
+
+QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize box)
+{
+    const int side = std::min(box.width(), box.height());
+    const QString path = picturePath(project, kind, row);
+    if (side <= 0 || !QFileInfo(path).isFile())
+        return {};
+    const QImage picture(path);
+    if (picture.isNull())
+        return {};
+    return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool ShowSelectedTilePreview(TForm1 &window, TileKind kind, int row)
+{
+    const Table &rows = rowsOf(window.project(), kind);
+    if (rows.isEmpty())
+        return false;
+    if (row < 0 || row >= rows.rowCount())
+        row = 0;
+    if (!QFileInfo(picturePath(window.project(), kind, row)).isFile())
+        return false;
+    InformationColumnView *column = window.informationColumn();
+    const QImage preview = renderTilePreview(window.project(), kind, row, column->previewBox());
+    column->setPreview(QPixmap::fromImage(preview), tilePreviewCaption(kind));
+    return true;
+}
+
+void ClearSelectedPreview(TForm1 &window) { window.informationColumn()->setPreview(QPixmap(), emptyPreviewCaption()); }
+
+}  // namespace album
