@@ -252,7 +252,7 @@ TEST_F(TemplatePreviewTest, StepsTheTemplateToItsLastFrameThenTheClosingMovieFro
     // Starts from the black hand-over picture.
     const QImage blank(session.tree().handOverPicture);
     EXPECT_EQ(blank.size(), kPreviewBlankHandOverSize);
-    EXPECT_TRUE(test::sameColour(pixel(blank, 1200, 700), Qt::black));
+    EXPECT_TRUE(test::sameColour(pixel(blank, 400, 225), Qt::black));
 
     const QImage first = session.tick();
     EXPECT_TRUE(test::sameColour(pixel(first, 600, 150), Qt::red, 30));   // the rectangle

@@ -10,8 +10,10 @@ class Project;
 
 // The size of the template preview's picture; the preview player renders at it.
 inline constexpr QSize kPreviewPictureSize{800, 450};
-// The black hand-over picture a preview starts from.
-inline constexpr QSize kPreviewBlankHandOverSize{2400, 1350};
+// The black hand-over picture a preview starts from. The movie stretches it
+// over its whole frame; at preview size it shows the same and both movies
+// load it in a fraction of the time a 2400 × 1350 picture takes.
+inline constexpr QSize kPreviewBlankHandOverSize{800, 450};
 
 // The private copy of the production tree that the template preview plays
 // one template instance from, below the preview root: the "pic" folder with
@@ -51,7 +53,7 @@ QSize ReducedSlotSize(QSize slot);
 // or unreadable (naming the file).
 QString BuildPreviewTree(const Project &project, const PreviewTree &tree, int photoCount);
 
-// Writes the hand-over picture the preview starts from: black, 2400 × 1350.
+// Writes the hand-over picture the preview starts from: black, of kPreviewBlankHandOverSize.
 // Throws PictureError naming the file when it cannot be written.
 void WriteBlankHandOver(const PreviewTree &tree);
 // Writes `lastFrame` as the hand-over picture the next movie shows. Throws
