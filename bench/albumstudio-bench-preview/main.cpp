@@ -66,8 +66,8 @@ bool templatePreview(const QString &folder)
     try {
         LayeredPackage::UnwrapPackage(installed + QStringLiteral("wj_0_or_2/wjj_01/t16_heng3_collage.rar"),
                                       folder + QStringLiteral("/scratch1"), InstanceMoviePath(project, 1));
-        LayeredPackage::UnwrapPackage(installed + QStringLiteral("wj_0_or_1/wj_1.rar"), folder + QStringLiteral("/scratch2"),
-                                      ClosingMoviePath(project));
+        LayeredPackage::UnwrapPackage(installed + QStringLiteral("wj_0_or_1/wj_1.rar"),
+                                      folder + QStringLiteral("/scratch2"), ClosingMoviePath(project));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "cannot unwrap the installed templates (run from the program folder): %s\n", error.what());
         return false;

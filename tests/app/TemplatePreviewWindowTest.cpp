@@ -110,7 +110,8 @@ TEST_F(TemplatePreviewWindowTest, StepsTheTemplateThenTheClosingMovieAndLeavesTh
     const PreviewTree &tree = session.tree();
     EXPECT_TRUE(QFile::exists(tree.instanceMovie));
     EXPECT_TRUE(QFile::exists(tree.slotPicture(1)));
-    EXPECT_EQ(QImage(tree.slotPicture(1)).width(), QImage(AlbumSlotPicture(project(), tree.instance, 1)).width() * 800 / 1920);
+    const int slotWidth = QImage(AlbumSlotPicture(project(), tree.instance, 1)).width();
+    EXPECT_EQ(QImage(tree.slotPicture(1)).width(), slotWidth * 800 / 1920);
 
     click(preview.returnButton());
     EXPECT_FALSE(preview.isVisible());

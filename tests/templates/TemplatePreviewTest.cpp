@@ -44,8 +44,9 @@ test::MovieSpec instanceMovie(int photoCount)
     QJsonArray assets{test::imageAsset("pic0", "../../pic/", "picture_0.rar", 160, 90)};
     QJsonArray layers;
     for (int k = 1; k <= photoCount; ++k) {
-        assets.append(test::imageAsset(QStringLiteral("slot%1").arg(k), "", QStringLiteral("picture_%1.rar").arg(k), 32, 18));
-        layers.append(test::imageLayer(k, QStringLiteral("slot%1").arg(k), 10 + 40 * (k - 1), 60, kTemplateFrames));
+        const QString id = QStringLiteral("slot%1").arg(k);
+        assets.append(test::imageAsset(id, "", QStringLiteral("picture_%1.rar").arg(k), 32, 18));
+        layers.append(test::imageLayer(k, id, 10 + 40 * (k - 1), 60, kTemplateFrames));
     }
     layers.append(test::rectangleLayer(10, QRect(100, 10, 50, 40), Qt::red, Qt::blue, kTemplateFrames));
     layers.append(test::imageLayer(11, "pic0", 0, 0, kTemplateFrames));
@@ -230,7 +231,8 @@ TEST_F(TemplatePreviewTest, AMissingMovieOrSlotPictureEndsThePreviewNamingTheFil
     QFile::remove(InstanceMoviePath(project, kInstance));
     TemplatePreviewSession missingMovie(project, 0);
     EXPECT_FALSE(missingMovie.prepare());
-    EXPECT_EQ(missingMovie.failure(), QStringLiteral("找不到模板文件，预览已关闭：") + InstanceMoviePath(project, kInstance));
+    EXPECT_EQ(missingMovie.failure(),
+              QStringLiteral("找不到模板文件，预览已关闭：") + InstanceMoviePath(project, kInstance));
     EXPECT_FALSE(missingMovie.play());
 }
 

@@ -196,10 +196,11 @@ void PhotoBrowserWindow::fill()
             const QImage thumbnail = renderAside(photos[i].location, box);
             if (thumbnail.isNull())
                 return;  // a photo that cannot be shown gets no item
-            auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail)), BrowserCaption(photos[i].location));
+            // The list owns its items.
+            auto *item =
+                new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail)), BrowserCaption(photos[i].location), m_list);
             item->setData(Qt::UserRole, photos[i].row);
             item->setToolTip(photos[i].location);
-            m_list->addItem(item);
         },
         m_timings.loadingDelayMs, this);
     loading.exec();
