@@ -7,8 +7,9 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
-#include "PhotoCropShots.h"
 #include "MusicLyricsShots.h"
+#include "PhotoCropShots.h"
+#include "PhotoPreviewShots.h"
 #include "ProductionShots.h"
 
 #include "frame/SkinStyle.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     album::gallery::shootProductionWindows(gallery, album);
     album::gallery::shootPhotoCropWindows(gallery, album);
     album::gallery::shootMusicLyricsWindows(gallery, album);
+    album::gallery::shootPhotoPreviewWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -1,9 +1,23 @@
 #include "PhotoBrowserCommand.h"
+#include "PhotoBrowserWindow.h"
 
 #include "main_window/MainWindow.h"
 
+#include "workspace/MainCommands.h"
+
 namespace album {
 
-void OpenPhotoBrowser(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 相片浏览")); }
+void OpenPhotoBrowser(TForm1 &window) { OpenPhotoBrowser(window, PhotoBrowserTimings{}); }
+
+void OpenPhotoBrowser(TForm1 &window, const PhotoBrowserTimings &timings)
+{
+    window.hintWindow()->DismissFadingHint();
+    if (window.project().PhotoTable.isEmpty()) {
+        window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
+        return;
+    }
+    PhotoBrowserWindow browser(window, timings);
+    browser.exec();
+}
 
 }  // namespace album

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "TemplatePreviewCommand.h"
+
 namespace album {
 
 class TForm1;
 
+// Timer intervals of the photo browser; tests shorten them.
+struct PhotoBrowserTimings {
+    int fillDelayMs = 500;     // from showing the browser to filling its list
+    int loadingDelayMs = 500;  // from showing the loading window to rendering the photos
+    TemplatePreviewTimings preview;  // of the previews opened from the browser
+};
+
 // "大图片浏览": the photo browser.
 void OpenPhotoBrowser(TForm1 &window);
+void OpenPhotoBrowser(TForm1 &window, const PhotoBrowserTimings &timings);
 
 }  // namespace album

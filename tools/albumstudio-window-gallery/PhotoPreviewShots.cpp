@@ -1,0 +1,107 @@
+#include "PhotoPreviewShots.h"
+
+#include "Gallery.h"
+#include "GalleryAlbum.h"
+
+#include "main_window/MainWindow.h"
+#include "photos/BrowserLoadingWindow.h"
+#include "photos/PhotoBrowserWindow.h"
+#include "photos/TemplatePreviewWindow.h"
+
+#include "platform/Notifier.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QSlider>
+#include <QTimer>
+
+#include <memory>
+
+namespace album::gallery {
+
+namespace {
+
+std::unique_ptr<TForm1> startWindow(Edition edition, const GalleryAlbum &album)
+{
+    MainWindowOptions options;
+    options.screenSize = QSize(1366, 768);
+    options.startCheck = false;
+    auto window = std::make_unique<TForm1>(edition, album.programFolder(), options);
+    QEventLoop loop;
+    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    album.load(*window);
+    settle(80);
+    return window;
+}
+
+// Runs the event loop until `done` holds (checked every 10 ms) or 20 seconds passed.
+void runUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    poll.start(10);
+    loop.exec();
+}
+
+void shootBrowser(Gallery &gallery, TForm1 &window, const QString &prefix)
+{
+    PhotoBrowserTimings timings;
+    timings.fillDelayMs = 1;
+    timings.loadingDelayMs = 300;  // long enough to shoot the loading window
+    PhotoBrowserWindow browser(window, timings);
+    bool loadingShot = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *loading = qobject_cast<BrowserLoadingWindow *>(QApplication::activeModalWidget());
+        if (!loadingShot && loading && loading->isVisible()) {
+            loadingShot = true;
+            gallery.shoot(loading, prefix + QStringLiteral("-photo-browser-loading"));
+        }
+    });
+    watch.start(20);
+    browser.show();
+    runUntil([&] { return browser.fills() == 1; });
+    gallery.shoot(&browser, prefix + QStringLiteral("-photo-browser"));
+    watch.stop();
+
+    browser.zoomSlider()->setValue(2);
+    gallery.shoot(&browser, prefix + QStringLiteral("-photo-browser-zoom-2"));
+    browser.hide();
+}
+
+void shootPreview(Gallery &gallery, TForm1 &window, const QString &prefix)
+{
+    RecordingNotifier quiet;
+    TemplatePreviewWindow preview(window.project(), quiet, 0, TemplatePreviewTimings{}, &window);
+    bool shot = false;
+    QObject::connect(&preview, &TemplatePreviewWindow::frameShown, &preview, [&](bool closing, int frame) {
+        if (!shot && !closing && frame == preview.session().templateFrames() / 2) {
+            shot = true;
+            gallery.shoot(&preview, prefix + QStringLiteral("-template-preview"));
+        }
+    });
+    preview.show();
+    runUntil([&] { return shot || !preview.isVisible(); });
+    preview.leave();
+}
+
+}  // namespace
+
+void shootPhotoPreviewWindows(Gallery &gallery, const GalleryAlbum &album)
+{
+    for (Edition edition : {Edition::Lite, Edition::Professional}) {
+        const QString ed = edition == Edition::Lite ? QStringLiteral("lite") : QStringLiteral("pro");
+        auto window = startWindow(edition, album);
+        shootBrowser(gallery, *window, ed);
+        shootPreview(gallery, *window, ed);
+    }
+}
+
+}  // namespace album::gallery
