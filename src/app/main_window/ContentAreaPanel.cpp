@@ -7,6 +7,7 @@
 #include "frame/HoverHint.h"
 #include "frame/SkinStyle.h"
 
+#include "music_lyrics/MusicLyricsLists.h"
 #include "workspace/Project.h"
 
 #include <QHeaderView>
@@ -18,36 +19,18 @@ namespace album {
 
 namespace {
 
-const Table &areaTable(const Project &project, ContentArea area)
+// The visible list an area's list view shows.
+Table areaList(const Project &project, ContentArea area)
 {
     switch (area) {
     case ContentArea::Music:
-        return project.MusicTable;
+        return BuildMusicList(project.MusicTable);
     case ContentArea::Lyrics:
-        return project.LyricsTable;
+        return BuildLyricsList(project.LyricsTable);
     case ContentArea::Photos:
         break;
     }
     return project.PhotoList;
-}
-
-// The columns each list view shows.
-QVector<int> listColumns(const Project &project, ContentArea area)
-{
-    switch (area) {
-    case ContentArea::Music:
-        return {MusicCol::Number, MusicCol::FileName, MusicCol::Type, MusicCol::Duration, MusicCol::BoundLyricsName,
-                MusicCol::Location};
-    case ContentArea::Lyrics:
-        return {LyricsCol::Number,     LyricsCol::FileName, LyricsCol::Type, LyricsCol::BoundMusicName,
-                LyricsCol::ColourName, LyricsCol::Size,     LyricsCol::Font, LyricsCol::Location};
-    case ContentArea::Photos:
-        break;
-    }
-    QVector<int> all;
-    for (int i = 0; i < project.PhotoList.columnCount(); ++i)
-        all.append(i);
-    return all;
 }
 
 const char *panelName(ContentArea area)
@@ -83,7 +66,7 @@ ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, Hin
       m_area(area),
       m_project(project),
       m_list(new QTableView(this)),
-      m_model(new ProjectTableModel(areaTable(project, area), listColumns(project, area), this)),
+      m_model(new ProjectTableModel([&project, area] { return areaList(project, area); }, this)),
       m_menu(new QMenu(this))
 {
     setObjectName(QLatin1String(panelName(area)));
@@ -196,7 +179,12 @@ bool ContentAreaPanel::listShowing() const { return m_list->isVisibleTo(this); }
 
 void ContentAreaPanel::reload()
 {
+    // The selected row stays selected while it exists.
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.first().row();
     m_model->reload();
+    if (row >= 0 && row < m_model->rowCount())
+        m_list->selectRow(row);
     if (m_tiles)
         m_tiles->reload();
 }

@@ -4,14 +4,15 @@
 
 namespace album {
 
-ProjectTableModel::ProjectTableModel(const Table &table, QVector<int> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_columns(std::move(columns))
+ProjectTableModel::ProjectTableModel(std::function<Table()> build, QObject *parent)
+    : QAbstractTableModel(parent), m_build(std::move(build)), m_table(m_build())
 {
 }
 
 void ProjectTableModel::reload()
 {
     beginResetModel();
+    m_table = m_build();
     endResetModel();
 }
 
@@ -22,23 +23,23 @@ int ProjectTableModel::rowCount(const QModelIndex &parent) const
 
 int ProjectTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_columns.size();
+    return parent.isValid() ? 0 : m_table.columnCount();
 }
 
 QVariant ProjectTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_table.rowCount() || index.column() >= m_columns.size())
+    if (!index.isValid() || index.row() >= m_table.rowCount() || index.column() >= m_table.columnCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_table.cell(index.row(), m_columns[index.column()]);
+        return m_table.cell(index.row(), index.column());
     return {};
 }
 
 QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= m_columns.size())
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    return m_table.captions().value(m_columns[section]);
+    return m_table.captions().value(section);
 }
 
 }  // namespace album

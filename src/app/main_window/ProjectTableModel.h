@@ -1,18 +1,20 @@
 #pragma once
 
+#include "workspace/Table.h"
+
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include <functional>
+
 namespace album {
 
-class Table;
-
-// Shows chosen columns of a project table in a list view. The table stays
-// the project's; reload() after it changed.
+// Shows a visible list of the project (a table built from the project's
+// tables) in a list view; reload() builds it again after a table changed.
 class ProjectTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ProjectTableModel(const Table &table, QVector<int> columns, QObject *parent = nullptr);
+    explicit ProjectTableModel(std::function<Table()> build, QObject *parent = nullptr);
 
     void reload();
 
@@ -22,8 +24,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const Table &m_table;
-    QVector<int> m_columns;
+    std::function<Table()> m_build;
+    Table m_table;
 };
 
 }  // namespace album
