@@ -4,6 +4,7 @@
 // each as a PNG picture into OUTDIR, for reviewing how they look. Runs on
 // Qt's offscreen platform unless another one is asked for.
 
+#include "EffectShots.h"
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     album::gallery::Gallery gallery(QString::fromLocal8Bit(argv[1]));
     album::gallery::shootMainWindows(gallery, album);
     album::gallery::shootProductionWindows(gallery, album);
+    album::gallery::shootEffectWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }
