@@ -188,7 +188,7 @@ TEST_F(MakeEffectsTest, BadCaptionOrEffectOptionsAreRefused)
     const ProgramRun help = runBuiltProgram(QStringLiteral("albumstudio-make"), {"--help"});
     // The caption's clock and its scaling are explained.
     for (const char *word : {"--caption \"MM:SS,N,TEXT\"", "--effect \"MM:SS,MM:SS,NAME,WORD\"", "xingxing", "xialuo",
-                             "the album's time", "with --music and --lyrics", "513x289 preview, scaled"})
+                             "the album's time", "with --music and --lyrics", "513x289", "scaled to the frame size"})
         EXPECT_TRUE(help.out.contains(QLatin1String(word))) << word;
     EXPECT_FALSE(help.out.contains(QLatin1String("stays at 00:00")));
 }
