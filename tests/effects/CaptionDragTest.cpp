@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace album::test {
 namespace {
 
@@ -56,10 +58,23 @@ TEST(CaptionDragTest, DroppedRowsStandBeforeTheTargetRow)
     };
     for (const auto &c : cases) {
         Table table = lettered(5);
-        const bool changed = MoveDraggedCaptions(table, c.selected, c.start, c.target);
-        EXPECT_EQ(order(table), QLatin1String(c.result)) << c.result;
+        int movedTo = -1;
+        const bool changed = MoveDraggedCaptions(table, c.selected, c.start, c.target, &movedTo);
+        const QString result = order(table);
+        EXPECT_EQ(result, QLatin1String(c.result)) << c.result;
         EXPECT_EQ(changed, c.moved) << c.result;
         EXPECT_EQ(table.rowCount(), 5);
+        // The moved rows stand together from the index given back.
+        if (changed) {
+            QList<int> rows = c.selected;
+            std::sort(rows.begin(), rows.end());
+            QString moved;
+            for (int row : rows)
+                moved += QChar('A' + row);
+            EXPECT_EQ(result.mid(movedTo, moved.size()), moved) << c.result;
+        } else {
+            EXPECT_EQ(movedTo, -1) << c.result;
+        }
     }
 }
 

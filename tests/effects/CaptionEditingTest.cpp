@@ -32,6 +32,28 @@ TEST_F(CaptionEditingTest, PickerEntriesAreTheTwoDigitNumbersWithTheirUnits)
     EXPECT_EQ(sizes.last(), QStringLiteral("40"));
 }
 
+TEST_F(CaptionEditingTest, TypedPickerTextCountsOnlyWhenItIsAnEntry)
+{
+    const struct {
+        QString minute, second;
+        const char *clock;  // nothing chosen: empty
+    } cases[] = {
+        {"05  分", "30  秒", "05:30"},
+        {"59  分", "00  秒", "59:00"},
+        {"05", "30  秒", ""},       // typed without the unit
+        {"05  分", "", ""},
+        {"60  分", "00  秒", ""},   // no such entry
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        const QString minute = chosenPickerEntry(minutePickerEntries(), c.minute);
+        const QString second = chosenPickerEntry(secondPickerEntries(), c.second);
+        EXPECT_EQ(pickerClockText(minute, second), QLatin1String(c.clock)) << c.minute.toStdString();
+    }
+    EXPECT_EQ(chosenPickerEntry(sizePickerEntries(), QStringLiteral("40")), QStringLiteral("40"));
+    EXPECT_EQ(chosenPickerEntry(sizePickerEntries(), QStringLiteral("9")), QString());
+}
+
 TEST_F(CaptionEditingTest, ChecksRunInOrderAndTheFirstFailureIsReported)
 {
     // Each case breaks its own input and every later one, so only the order

@@ -55,6 +55,22 @@ TEST(PictureEffectTableTest, ChecksRunInOrderAndRowsCarryTheirTimesMotionAndDeco
     EXPECT_TRUE(effects.isEmpty());
 }
 
+TEST(PictureEffectTableTest, ListNamesTheDecorationAndTheMotionOfEveryRow)
+{
+    Table effects(pictureEffectTableCaptions());
+    RecordingNotifier notifier;
+    ASSERT_TRUE(AddPictureEffect(effects, {"00:05", "01:02", "xuehua", "xialuo"}, notifier));
+    ASSERT_TRUE(AddPictureEffect(effects, {"00:00", "00:01", "xiangkuang", "shangpiao"}, notifier));
+    // A row the editor did not make shows its raw cells.
+    effects.appendRow({"50", "00:01", "00:03", "tingzhi", "yidong", "12"});
+    const Table view = PictureEffectListView(effects);
+    EXPECT_EQ(view.captions(), (QStringList{"开始时间", "结束时间", "装饰图片", "画面特效", "帧数"}));
+    ASSERT_EQ(view.rowCount(), 3);
+    EXPECT_EQ(view.row(0), (QStringList{"00:05", "01:02", "雪花", "下落", "1425"}));
+    EXPECT_EQ(view.row(1), (QStringList{"00:00", "00:01", "相框", "上飘", "25"}));
+    EXPECT_EQ(view.row(2), (QStringList{"00:01", "00:03", "12", "yidong", "50"}));
+}
+
 TEST(PictureEffectTableTest, ShippedDecorationsAreTransparentPicturesWithAMotif)
 {
     const QList<Decoration> decorations = shippedDecorations();

@@ -4,6 +4,7 @@
 // each as a PNG picture into OUTDIR, for reviewing how they look. Runs on
 // Qt's offscreen platform unless another one is asked for.
 
+#include "EffectShots.h"
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     album::gallery::shootPhotoCropWindows(gallery, album);
     album::gallery::shootMusicLyricsWindows(gallery, album);
     album::gallery::shootPhotoPreviewWindows(gallery, album);
+    album::gallery::shootEffectWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -1,11 +1,33 @@
 #include "EffectCommands.h"
 
+#include "CaptionEditorDialog.h"
+#include "PictureEffectEditorDialog.h"
+
 #include "main_window/MainWindow.h"
+
+#include "effects/CaptionEditing.h"
 
 namespace album {
 
-void OpenCaptionEditor(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 文字特效")); }
+void OpenCaptionEditor(TForm1 &window)
+{
+    // One editor for the life of the main window: it keeps its captions and
+    // its style boxes between openings.
+    auto *editor = window.findChild<CaptionEditorDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!editor)
+        editor = new CaptionEditorDialog(window.project(), window.notifier(), &window);
+    editor->prepareToOpen();
+    editor->exec();
+    CopyCaptionsBack(editor->captions(), window.project().CaptionTable);
+    window.refreshAreas();
+}
 
-void OpenPictureEffectEditor(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 画面特效")); }
+void OpenPictureEffectEditor(TForm1 &window)
+{
+    PictureEffectEditorDialog editor(window.project(), window.notifier(), &window);
+    editor.exec();
+    window.project().PictureEffectTable = editor.effects();
+    window.refreshAreas();
+}
 
 }  // namespace album

@@ -11,7 +11,7 @@ int captionRowAtPointer(int y)
     return offset >= 0 ? offset / kCaptionListRowHeight : -1 - (-offset - 1) / kCaptionListRowHeight;
 }
 
-bool MoveDraggedCaptions(Table &captions, const QList<int> &selected, int startRow, int target)
+bool MoveDraggedCaptions(Table &captions, const QList<int> &selected, int startRow, int target, int *movedTo)
 {
     QList<int> rows;
     for (int row : selected) {
@@ -32,6 +32,8 @@ bool MoveDraggedCaptions(Table &captions, const QList<int> &selected, int startR
     const int at = pastEnd ? captions.rowCount() : std::clamp(target - above, 0, captions.rowCount());
     for (int i = 0; i < moving.size(); ++i)
         captions.insertRow(at + i, moving[i]);
+    if (movedTo)
+        *movedTo = at;
     return true;
 }
 
@@ -53,14 +55,14 @@ void CaptionDrag::pointerLeft()
     m_strip = false;
 }
 
-bool CaptionDrag::release(int target, Table &captions, const QList<int> &selected)
+bool CaptionDrag::release(int target, Table &captions, const QList<int> &selected, int *movedTo)
 {
     const bool wasShowing = m_strip;
     m_state = QStringLiteral("songkai");
     m_strip = false;
     if (!wasShowing)
         return false;
-    return MoveDraggedCaptions(captions, selected, m_startRow, target);
+    return MoveDraggedCaptions(captions, selected, m_startRow, target, movedTo);
 }
 
 }  // namespace album

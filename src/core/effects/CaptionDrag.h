@@ -26,7 +26,11 @@ int captionRowAtPointer(int y);
 // its own second row) would give a negative index by the first formula; there
 // the rows count only those above the target, so nothing is lost and the
 // table is left as it stands.
-bool MoveDraggedCaptions(Table &captions, const QList<int> &selected, int startRow, int target);
+//
+// `movedTo`, when given, receives the index of the first moved row after the
+// move (the moved rows stand together from there).
+bool MoveDraggedCaptions(Table &captions, const QList<int> &selected, int startRow, int target,
+                         int *movedTo = nullptr);
 
 // The drag state of the caption list (Edit_tuodong_kaiguan and friends).
 class CaptionDrag {
@@ -37,8 +41,9 @@ public:
     // The pointer left the list: the drag ends without moving anything.
     void pointerLeft();
     // Button released over `target`: moves the selected rows when a drag was
-    // showing its strip. True when the table changed.
-    bool release(int target, Table &captions, const QList<int> &selected);
+    // showing its strip. True when the table changed; `movedTo` as for
+    // MoveDraggedCaptions.
+    bool release(int target, Table &captions, const QList<int> &selected, int *movedTo = nullptr);
 
     QString state() const { return m_state; }  // "anxia" or "songkai"
     bool stripShowing() const { return m_strip; }

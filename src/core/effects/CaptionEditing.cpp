@@ -31,6 +31,18 @@ QStringList sizePickerEntries()
     return sizes;
 }
 
+QString chosenPickerEntry(const QStringList &entries, const QString &text)
+{
+    return entries.contains(text) ? text : QString();
+}
+
+QString pickerClockText(const QString &minuteEntry, const QString &secondEntry)
+{
+    if (minuteEntry.isEmpty() || secondEntry.isEmpty())
+        return QString();
+    return minuteEntry.left(2) + QLatin1Char(':') + secondEntry.left(2);
+}
+
 void ResetCaptionInput(CaptionInput &input)
 {
     CaptionInput fresh;
@@ -85,7 +97,7 @@ bool AddCaption(Table &captions, const Table &motionPaths, const CaptionInput &i
         return false;
     }
     const QStringList &path = motionPaths.row(pathRow);
-    captions.appendRow({input.text, input.minuteEntry.left(2) + QLatin1Char(':') + input.secondEntry.left(2),
+    captions.appendRow({input.text, pickerClockText(input.minuteEntry, input.secondEntry),
                         QStringLiteral("暂无"), QLatin1String(kStateStopped), path[MotionPathCol::Word],
                         path[MotionPathCol::X], path[MotionPathCol::Y], motionPickerNames()[input.motionEntry - 1],
                         input.colourName, input.font, input.size,

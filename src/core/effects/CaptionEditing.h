@@ -44,6 +44,13 @@ QStringList secondPickerEntries();
 // The size picker entries "10" ... "40".
 QStringList sizePickerEntries();
 
+// What a picker whose text can be typed has chosen: `text` when it is one of
+// `entries`, else nothing (an empty text), as if no entry were chosen.
+QString chosenPickerEntry(const QStringList &entries, const QString &text);
+// "mm:ss" of a minute and a second picker entry ("05  分", "30  秒" give
+// "05:30"), or an empty text when either is not chosen.
+QString pickerClockText(const QString &minuteEntry, const QString &secondEntry);
+
 inline constexpr char kNoCaptionTextMessage[] = "没有输入文字内容！";
 inline constexpr char kNoCaptionTimeMessage[] = "(文字出现时间)不能为空！";
 inline constexpr char kNoCaptionMotionMessage[] = "(文字特效)不能为空！";

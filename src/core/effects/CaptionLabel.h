@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -20,7 +21,8 @@ struct CaptionLabel {
     QString text;
     QFont font;
     QColor colour;
-    QPoint position;
+    QPoint position;       // where it is drawn: exactPosition rounded
+    QPointF exactPosition;  // where its path has it, to the fraction of a pixel
     QSize size;
     bool visible = false;
 

@@ -1,6 +1,8 @@
 #include "effects/CaptionOverlay.h"
 
 #include "effects/CaptionStep.h"
+#include "production/FrameClock.h"
+#include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
 
 namespace album {
@@ -9,6 +11,8 @@ void CaptionOverlay::start(const Project &project, QSize frameSize)
 {
     m_captions = project.CaptionTable;
     m_area = frameSize;
+    m_scale = motionScaleFor(frameSize);
+    m_followsLyrics = LyricsClockRuns(project);
     m_shown = true;
     m_labels = makeCaptionLabels(m_captions, frameSize.width(), kCaptionPreviewWidth);
 }
@@ -31,9 +35,16 @@ void CaptionOverlay::paint(QPainter &painter) const
 
 void CaptionOverlay::advance(const FrameTick &tick)
 {
-    if (m_captions.isEmpty() || !tick.clocks)
+    if (m_captions.isEmpty())
         return;
-    stepCaptions(m_captions, m_labels, tick.clocks->lyricsClock, m_area, kCaptionStep);
+    QString clock;
+    if (!m_followsLyrics)
+        clock = FramesToClock(tick.albumFrame);
+    else if (tick.clocks)
+        clock = tick.clocks->lyricsClock;
+    else
+        return;
+    stepCaptions(m_captions, m_labels, clock, m_area, kCaptionStep, m_scale);
 }
 
 void CaptionOverlay::finish()

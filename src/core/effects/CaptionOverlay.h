@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/CaptionLabel.h"
+#include "effects/MotionPaths.h"
 #include "production/FrameOverlay.h"
 #include "workspace/Table.h"
 
@@ -9,9 +10,16 @@
 namespace album {
 
 // The captions of an album: one label per CaptionTable row, in row order,
-// started by the lyrics clock text and moved one step per album frame along
-// its path. Font sizes scale with the frame width (size x W div 513); bold,
-// italic and underline are drawn as chosen.
+// started by the caption clock and moved one step per album frame along its
+// path. The caption clock is the lyrics clock's text when the album has a
+// running lyrics clock (songs with LRC lyrics shown), otherwise the album
+// clock (frames div 25), so that captions start at their time in an album
+// without lyrics too.
+//
+// A frame of W x H draws what the editor's 513 x 289 preview showed: font
+// sizes scale with the frame width (size x W div 513), the path's fixed x / y
+// and its step by W / 513 across and H / 289 down. Bold, italic and underline
+// are drawn as chosen.
 //
 // Production works on its own copy of the captions, so the run states it
 // changes do not leak into the project (a later production starts every
@@ -27,11 +35,15 @@ public:
 
     const Table &captions() const { return m_captions; }
     const std::vector<CaptionLabel> &labels() const { return m_labels; }
+    // Whether the captions go by the lyrics clock (else by the album clock).
+    bool followsLyricsClock() const { return m_followsLyrics; }
 
 private:
     Table m_captions;
     std::vector<CaptionLabel> m_labels;
     QSize m_area;
+    MotionScale m_scale;
+    bool m_followsLyrics = false;
     bool m_shown = true;
 };
 

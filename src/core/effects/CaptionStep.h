@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/CaptionLabel.h"
+#include "effects/MotionPaths.h"
 #include "workspace/Table.h"
 
 #include <QSize>
@@ -22,9 +23,16 @@ inline constexpr int kCaptionStep = 3;
 // placed at the start of its path, shown and set running; a running caption
 // moves one step and stops once its left edge passes the area's width or its
 // top edge the area's height (it keeps its last position).
-void stepCaption(Table &captions, int row, CaptionLabel &label, const QString &clock, QSize area, int step);
+//
+// The row's fixed x / y and the step are in the editor preview's pixels;
+// `scale` draws them in a larger or smaller area (motionScaleFor(area) for an
+// album frame, the default for the preview itself). The table keeps the
+// preview's numbers.
+void stepCaption(Table &captions, int row, CaptionLabel &label, const QString &clock, QSize area, int step,
+                 MotionScale scale = {});
 
 // stepCaption for every row in table order; `labels` holds one label per row.
-void stepCaptions(Table &captions, std::vector<CaptionLabel> &labels, const QString &clock, QSize area, int step);
+void stepCaptions(Table &captions, std::vector<CaptionLabel> &labels, const QString &clock, QSize area, int step,
+                  MotionScale scale = {});
 
 }  // namespace album

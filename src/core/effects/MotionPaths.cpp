@@ -1,5 +1,7 @@
 #include "effects/MotionPaths.h"
 
+#include "effects/CaptionLabel.h"
+
 namespace album {
 
 Table MotionPathTable(QSize area)
@@ -95,10 +97,15 @@ int motionPathRowForPickerEntry(int entry)
     return kPicker[entry - 1].row;
 }
 
-QPoint motionStart(const QString &word, QSize area, QSize label, QPoint fixed)
+MotionScale motionScaleFor(QSize area)
 {
-    const int w = label.width(), h = label.height();
-    const int a = area.width(), b = area.height();
+    return {area.width() / double(kCaptionPreviewWidth), area.height() / double(kCaptionPreviewHeight)};
+}
+
+QPointF motionStart(const QString &word, QSize area, QSize label, QPointF fixed)
+{
+    const double w = label.width(), h = label.height();
+    const double a = area.width(), b = area.height();
     if (word == QLatin1String(Motion::TopLeftToBottomRight))
         return {-w, -h};
     if (word == QLatin1String(Motion::LeftToRight))
@@ -116,24 +123,35 @@ QPoint motionStart(const QString &word, QSize area, QSize label, QPoint fixed)
     return {0, 0};
 }
 
-QPoint motionStep(const QString &word, QPoint p, int s, QPoint fixed)
+QPointF motionStep(const QString &word, QPointF p, int step, QPointF fixed, MotionScale scale)
 {
+    const double sx = step * scale.x, sy = step * scale.y;
     // The downward diagonal sinks by a constant 2 pixels, whatever the step.
     if (word == QLatin1String(Motion::TopLeftToBottomRight))
-        return {p.x() + s, p.y() + 2};
+        return {p.x() + sx, p.y() + 2 * scale.y};
     if (word == QLatin1String(Motion::LeftToRight))
-        return {p.x() + s, fixed.y()};
+        return {p.x() + sx, fixed.y()};
     if (word == QLatin1String(Motion::TopToBottom))
-        return {fixed.x(), p.y() + s};
+        return {fixed.x(), p.y() + sy};
     if (word == QLatin1String(Motion::RightToLeft))
-        return {p.x() - s, fixed.y()};
+        return {p.x() - sx, fixed.y()};
     if (word == QLatin1String(Motion::BottomLeftToTopRight))
-        return {p.x() + s, p.y() - s};
+        return {p.x() + sx, p.y() - sy};
     if (word == QLatin1String(Motion::TopRightToBottomLeft))
-        return {p.x() - s, p.y() + s};
+        return {p.x() - sx, p.y() + sy};
     if (word == QLatin1String(Motion::BottomRightToTopLeft))
-        return {p.x() - s, p.y() - s};
+        return {p.x() - sx, p.y() - sy};
     return p;
+}
+
+QPoint motionStart(const QString &word, QSize area, QSize label, QPoint fixed)
+{
+    return motionStart(word, area, label, QPointF(fixed)).toPoint();
+}
+
+QPoint motionStep(const QString &word, QPoint p, int s, QPoint fixed)
+{
+    return motionStep(word, QPointF(p), s, QPointF(fixed), MotionScale{}).toPoint();
 }
 
 }  // namespace album

@@ -3,6 +3,7 @@
 #include "workspace/Table.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -42,5 +43,22 @@ int motionPathRowForPickerEntry(int entry);
 QPoint motionStart(const QString &word, QSize area, QSize label, QPoint fixed);
 // The label's position after one step of `step` pixels.
 QPoint motionStep(const QString &word, QPoint position, int step, QPoint fixed);
+
+// How much larger the area a caption moves in is than the editor's preview,
+// across and down. Paths are chosen in the preview's pixels; an album frame
+// of W x H draws them at W / 513 and H / 289, so that a caption keeps its
+// place in the picture and crosses it in as many frames as the preview took
+// ticks.
+struct MotionScale {
+    double x = 1.0;
+    double y = 1.0;
+};
+MotionScale motionScaleFor(QSize area);
+
+// The same in the area's own pixels, kept exact between frames: `fixed` is
+// x_zhi / y_zhi already scaled, and every step (the downward diagonal's
+// constant sink of 2 too) is scaled by `scale`.
+QPointF motionStart(const QString &word, QSize area, QSize label, QPointF fixed);
+QPointF motionStep(const QString &word, QPointF position, int step, QPointF fixed, MotionScale scale);
 
 }  // namespace album

@@ -7,6 +7,7 @@
 #include "platform/ClockText.h"
 #include "platform/Notifier.h"
 #include "production/FrameClock.h"
+#include "workspace/TableColumns.h"
 
 namespace album {
 
@@ -45,5 +46,21 @@ bool DeleteSelectedPictureEffects(Table &effects, const QList<int> &selected, No
 }
 
 void DeleteAllPictureEffects(Table &effects) { effects.clear(); }
+
+Table PictureEffectListView(const Table &effects)
+{
+    Table view({QStringLiteral("开始时间"), QStringLiteral("结束时间"), QStringLiteral("装饰图片"),
+                QStringLiteral("画面特效"), QStringLiteral("帧数")});
+    const QList<Decoration> decorations = shippedDecorations();
+    for (const QStringList &row : effects.rows()) {
+        const int number = row[PictureEffectCol::Order].toInt();
+        const QString decoration =
+            number >= 1 && number <= decorations.size() ? decorations[number - 1].title : row[PictureEffectCol::Order];
+        const QString motion = pictureMotionTitle(row[PictureEffectCol::Decoration]);
+        view.appendRow({row[PictureEffectCol::StartTime], row[PictureEffectCol::EndTime], decoration,
+                        motion.isEmpty() ? row[PictureEffectCol::Decoration] : motion, row[PictureEffectCol::Frames]});
+    }
+    return view;
+}
 
 }  // namespace album

@@ -41,4 +41,9 @@ bool DeleteSelectedPictureEffects(Table &effects, const QList<int> &selected, No
 
 void DeleteAllPictureEffects(Table &effects);
 
+// The editor's list of the added effects, one row per PictureEffectTable row:
+// "开始时间", "结束时间", "装饰图片" (the decoration's title), "画面特效"
+// (the motion's title) and "帧数".
+Table PictureEffectListView(const Table &effects);
+
 }  // namespace album

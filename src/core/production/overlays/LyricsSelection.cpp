@@ -11,6 +11,11 @@ bool LrcLinesChosen(const Project &project)
     return project.KaraokeStyleTable.isEmpty() || DrawsLrcLyrics(project.settings);
 }
 
+bool LyricsClockRuns(const Project &project)
+{
+    return !project.LyricsTable.isEmpty() && !project.MusicTable.isEmpty() && LrcLinesChosen(project);
+}
+
 bool KaraokeRowsChosen(const Project &project)
 {
     return !project.MusicTable.isEmpty() && !project.KaraokeStyleTable.isEmpty()

@@ -10,6 +10,9 @@ class Project;
 // LRC lines are drawn when there are no karaoke scripts, or the type is
 // "shiyong_lrc" or "shiyong_lrcksc".
 bool LrcLinesChosen(const Project &project);
+// The lyrics clock of the captions runs: there are songs and lyrics, and
+// LRC lines are chosen. Without it captions go by the album clock.
+bool LyricsClockRuns(const Project &project);
 // Karaoke rows are drawn when there are songs and scripts, and the type is
 // "shiyong_ksc" or "shiyong_lrcksc".
 bool KaraokeRowsChosen(const Project &project);
