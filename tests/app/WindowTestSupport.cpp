@@ -42,16 +42,18 @@ void ModalAnswerer::check()
 {
     // Answers run from a timer of their own: a timer is never delivered
     // again while its earlier delivery runs, and an answer may open a
-    // further modal window that this poll must see.
+    // further modal window that this poll must see. A window is answered
+    // once at a time; an answer that outlives this answerer is dropped.
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == m_busy)
+    if (!modal || !modal->isVisible() || m_busy.contains(modal))
         return;
-    m_busy = modal;
     if (auto *message = qobject_cast<MessageBoxDialog *>(modal)) {
         messages.append(message->text());
-        QTimer::singleShot(0, message, [this, message] {
-            QTest::mouseClick(message->okButton(), Qt::LeftButton);
-            m_busy = nullptr;
+        m_busy.insert(modal);
+        QTimer::singleShot(0, this, [this, modal, window = QPointer<MessageBoxDialog>(message)] {
+            m_busy.remove(modal);
+            if (window)
+                QTest::mouseClick(window->okButton(), Qt::LeftButton);
         });
         return;
     }
@@ -59,13 +61,13 @@ void ModalAnswerer::check()
         m_lastOther = modal;
         otherWindows.append(modal->objectName());
     }
-    if (!m_handler) {
-        m_busy = nullptr;
+    if (!m_handler)
         return;
-    }
-    QTimer::singleShot(0, modal, [this, modal] {
-        m_handler(modal);
-        m_busy = nullptr;
+    m_busy.insert(modal);
+    QTimer::singleShot(0, this, [this, modal, window = QPointer<QWidget>(modal)] {
+        if (window)
+            m_handler(window.data());
+        m_busy.remove(modal);
     });
 }
 

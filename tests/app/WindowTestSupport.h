@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -49,7 +50,7 @@ private:
     Handler m_handler;
     QTimer m_timer;
     QWidget *m_lastOther = nullptr;
-    QPointer<QWidget> m_busy;
+    QSet<QWidget *> m_busy;  // windows whose answer has not returned yet
 };
 
 // A main window on a program folder of its own that links the installed

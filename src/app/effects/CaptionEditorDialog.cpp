@@ -93,7 +93,7 @@ CaptionEditorDialog::CaptionEditorDialog(Project &project, Notifier &notifier, Q
 
     m_list = new CaptionTableView(m_captions, body());
     m_list->setObjectName(QStringLiteral("ListView_Label"));
-    m_listModel = new ProjectTableModel(m_listRows, {0, 1, 2, 3, 4, 5, 6, 7, 8}, m_list);
+    m_listModel = new ProjectTableModel(tableColumns(m_listRows, {0, 1, 2, 3, 4, 5, 6, 7, 8}), m_list);
     m_list->setModel(m_listModel);
     const int widths[] = {170, 70, 150, 80, 100, 66, 66, 66};
     for (int column = 0; column < 8; ++column)

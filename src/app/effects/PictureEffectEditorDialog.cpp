@@ -135,7 +135,7 @@ void PictureEffectEditorDialog::build()
     m_listCaption = new QLabel(QStringLiteral("已添加的画面特效："), body());
     m_list = new QTableView(body());
     m_list->setObjectName(QStringLiteral("ListView_Image"));
-    m_listModel = new ProjectTableModel(m_listRows, {0, 1, 2, 3, 4}, m_list);
+    m_listModel = new ProjectTableModel(tableColumns(m_listRows, {0, 1, 2, 3, 4}), m_list);
     m_list->setModel(m_listModel);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -42,4 +42,21 @@ QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation,
     return m_table.captions().value(section);
 }
 
+std::function<Table()> tableColumns(const Table &table, QVector<int> columns)
+{
+    return [&table, columns] {
+        QStringList captions;
+        for (int column : columns)
+            captions.append(table.captions().value(column));
+        Table shown(captions);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList cells;
+            for (int column : columns)
+                cells.append(table.cell(row, column));
+            shown.appendRow(cells);
+        }
+        return shown;
+    };
+}
+
 }  // namespace album

@@ -28,4 +28,7 @@ private:
     Table m_table;
 };
 
+// A build function that shows `columns` of `table` (which must outlive the model).
+std::function<Table()> tableColumns(const Table &table, QVector<int> columns);
+
 }  // namespace album
