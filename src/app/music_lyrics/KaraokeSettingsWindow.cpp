@@ -171,6 +171,7 @@ void KaraokeSettingsWindow::showNote(const QString &text)
 void KaraokeSettingsWindow::showScripts()
 {
     showReport(m_scripts, BuildKaraokeList(m_project.KaraokeStyleTable));
+    m_scripts->clearSelection();
     m_scripts->resizeColumnsToContents();
     m_scripts->horizontalHeader()->setStretchLastSection(true);
 }

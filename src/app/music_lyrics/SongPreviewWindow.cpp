@@ -109,8 +109,10 @@ SongPreviewWindow::SongPreviewWindow(SongPreview kind, Project &project, Notifie
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    connect(m_songs, &QListWidget::currentRowChanged, this, &SongPreviewWindow::chooseSong);
-    connect(m_lyricsNames, &QListWidget::currentRowChanged, this, &SongPreviewWindow::chooseLyrics);
+    connect(m_songs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseSong(m_songs->row(item)); });
+    connect(m_lyricsNames, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseLyrics(m_lyricsNames->row(item)); });
     connect(m_play, &QPushButton::clicked, this, &SongPreviewWindow::play);
     connect(m_stop, &QPushButton::clicked, this, &SongPreviewWindow::stopPlayback);
     connect(m_back, &QPushButton::clicked, this, &QDialog::accept);
