@@ -1,5 +1,7 @@
 #include "PreviewSupport.h"
 
+#include "DialogFit.h"
+
 #include "frame/FileChooser.h"
 #include "music_lyrics/KaraokeMatchDialog.h"
 #include "music_lyrics/KaraokePanel.h"
@@ -95,6 +97,7 @@ TEST(KaraokeSettingsWindowTest, ThePreviewWipesTheFirstLineToItsFullWidthByItsEn
     EXPECT_EQ(k.backButton()->text(), QStringLiteral("返     回"));
     EXPECT_EQ(k.panel()->size(), QSize(800, 450));
     EXPECT_FALSE(k.soundNote()->isVisible()) << "this clock has sound";
+    test::expectWidgetsFit(k);
 
     clickRow(k.scriptList(), 0);
     clickRow(k.songList(), 0);
@@ -243,17 +246,20 @@ TEST(KaraokeSettingsWindowTest, TheStyleDialogWritesTheClickedScriptAndShowsTheM
     clickRow(k.scriptList(), 1);
     QStringList seen;
     ModalAnswerer answerer([&](QWidget *modal) {
-        seen << modal->objectName();
         if (auto *style = qobject_cast<KaraokeStyleDialog *>(modal)) {
+            seen << modal->objectName();
             EXPECT_EQ(style->windowTitle(), QStringLiteral("卡拉OK设置"));
             EXPECT_EQ(style->sizeBox()->currentText(), QStringLiteral("25"));
             EXPECT_TRUE(style->boldBox()->isChecked());
+            test::expectWidgetsFit(*style);
             style->wipeColourBox()->setCurrentIndex(style->wipeColourBox()->findData(QStringLiteral("clRed")));
             style->sizeBox()->setCurrentIndex(style->sizeBox()->findText(QStringLiteral("30")));
             QTest::mouseClick(style->italicBox(), Qt::LeftButton);
             QTest::mouseClick(style->traditionalButton(), Qt::LeftButton);
             QTest::mouseClick(style->okButton(), Qt::LeftButton);
         } else if (auto *matches = qobject_cast<KaraokeMatchDialog *>(modal)) {
+            seen << modal->objectName();
+            test::expectWidgetsFit(*matches);
             const QTableWidget *lines = matches->lines();
             EXPECT_EQ(lines->rowCount(), 2);
             EXPECT_EQ(lines->item(0, 1)->text(), QStringLiteral("甜蜜蜜"));

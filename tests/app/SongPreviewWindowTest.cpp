@@ -1,5 +1,7 @@
 #include "PreviewSupport.h"
 
+#include "DialogFit.h"
+
 #include "music_lyrics/LyricsLinePanel.h"
 #include "music_lyrics/MusicLyricsPreviewCommands.h"
 #include "music_lyrics/SongPreviewWindow.h"
@@ -54,6 +56,7 @@ TEST(SongPreviewWindowTest, TheLyricsPreviewShowsTheLineOfEachSecondUntilTheSong
     EXPECT_EQ(w.panel()->size(), QSize(679, 390));
     EXPECT_EQ(w.elapsedLabel()->text(), QStringLiteral("00:00"));
     EXPECT_EQ(w.totalLabel()->text(), QStringLiteral("00:00"));
+    test::expectWidgetsFit(w);
 
     f.click(w.playButton());
     clickRow(w.lyricsList(), 0);
