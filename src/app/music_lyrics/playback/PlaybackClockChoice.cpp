@@ -1,5 +1,6 @@
 #include "PlaybackClockChoice.h"
 
+#include "MediaBackends.h"
 #include "MediaPlayerClock.h"
 
 #include "music_lyrics/playback/SilentPlaybackClock.h"
@@ -11,7 +12,8 @@ namespace album {
 
 std::unique_ptr<PlaybackClock> CreatePlaybackClock()
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (QMediaDevices::audioOutputs().isEmpty()
+        || !MediaBackendUsable(InstalledMediaBackends(), qEnvironmentVariable("QT_MEDIA_BACKEND")))
         return std::make_unique<SilentPlaybackClock>();
     auto player = std::make_unique<MediaPlayerClock>();
     if (!player->available())

@@ -12,7 +12,8 @@ namespace album {
 // on the sound device through Qt Multimedia when the machine has an audio
 // output and Qt Multimedia can play; otherwise (servers, a machine whose
 // sound is off, Qt Multimedia without a backend) the preview runs silently
-// on a clock of real time. No player is made at all without an audio output.
+// on a clock of real time. No player is made at all without an audio output
+// or without a usable backend (Qt 6.4 would end the program).
 std::unique_ptr<PlaybackClock> CreatePlaybackClock();
 
 // What a preview says once when it plays without sound.
