@@ -11,6 +11,7 @@
 #include "MusicLyricsShots.h"
 #include "PhotoCropShots.h"
 #include "PhotoPreviewShots.h"
+#include "MusicLyricsPreviewShots.h"
 #include "ProductionShots.h"
 
 #include "frame/SkinStyle.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     album::gallery::shootMusicLyricsWindows(gallery, album);
     album::gallery::shootPhotoPreviewWindows(gallery, album);
     album::gallery::shootEffectWindows(gallery, album);
+    album::gallery::shootMusicLyricsPreviews(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

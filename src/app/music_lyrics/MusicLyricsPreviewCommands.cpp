@@ -1,15 +1,49 @@
 #include "MusicLyricsPreviewCommands.h"
 
+#include "KaraokePreparationWindow.h"
+#include "KaraokeSettingsWindow.h"
+#include "LyricsSettingsDialog.h"
+#include "SongPreviewWindow.h"
+
 #include "main_window/MainWindow.h"
+#include "music_lyrics/preview/SongPreviewRules.h"
+#include "music_lyrics/style/LyricsSettingsCommand.h"
 
 namespace album {
 
-void OpenKaraokeSettings(TForm1 &window) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 卡拉OK设置")); }
+namespace {
 
-void PreviewMusic(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 音乐预览")); }
+void previewSongs(TForm1 &window, SongPreview kind)
+{
+    if (!CanOpenSongPreview(window.project(), kind, window.notifier()))
+        return;
+    SongPreviewWindow preview(kind, window.project(), window.notifier(), {}, &window);
+    preview.exec();
+}
 
-void PreviewLyrics(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 歌词预览")); }
+}  // namespace
 
-void OpenLyricsSettings(TForm1 &window, int) { window.notifier().MessageBox(QStringLiteral("WINDOW_PENDING 歌词设置")); }
+void OpenKaraokeSettings(TForm1 &window)
+{
+    const PreviewPlayback playback;
+    KaraokePreparationWindow preparing(window.project(), playback, &window);
+    preparing.exec();
+    KaraokeSettingsWindow karaoke(window.project(), window.notifier(), window.files(), preparing.takeResult(),
+                                  playback.tickMs, &window);
+    karaoke.exec();
+}
+
+void PreviewMusic(TForm1 &window, int) { previewSongs(window, SongPreview::Music); }
+
+void PreviewLyrics(TForm1 &window, int) { previewSongs(window, SongPreview::Lyrics); }
+
+void OpenLyricsSettings(TForm1 &window, int row)
+{
+    if (!CanOpenLyricsSettings(window.project(), row, window.notifier()))
+        return;
+    LyricsSettingsDialog settings(window.project().LyricsTable, row, &window);
+    if (settings.exec() == QDialog::Accepted)
+        window.refreshAreas();
+}
 
 }  // namespace album

@@ -122,9 +122,9 @@ void StoreKaraokeStyle(Table &scripts, int row, const KaraokeStyleChoice &style)
     scripts.setCell(row, KaraokeCol::Script, style.traditional ? kTraditional : kSimplified);
 }
 
-bool SetKaraokeStyle(Project &project, int row, const KaraokeStyleChoice &style, Notifier &notifier)
+bool CanSetKaraokeStyle(const Project &project, int row, Notifier &notifier)
 {
-    Table &scripts = project.KaraokeStyleTable;
+    const Table &scripts = project.KaraokeStyleTable;
     if (scripts.isEmpty()) {
         notifier.MessageBox(kNoScripts);
         return false;
@@ -133,7 +133,14 @@ bool SetKaraokeStyle(Project &project, int row, const KaraokeStyleChoice &style,
         notifier.MessageBox(kNoneSelected);
         return false;
     }
-    StoreKaraokeStyle(scripts, row, style);
+    return true;
+}
+
+bool SetKaraokeStyle(Project &project, int row, const KaraokeStyleChoice &style, Notifier &notifier)
+{
+    if (!CanSetKaraokeStyle(project, row, notifier))
+        return false;
+    StoreKaraokeStyle(project.KaraokeStyleTable, row, style);
     return true;
 }
 

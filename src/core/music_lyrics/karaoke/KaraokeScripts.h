@@ -56,6 +56,9 @@ void StoreKaraokeStyle(Table &scripts, int row, const KaraokeStyleChoice &style)
 // "设置歌词" confirmed: needs scripts ("没有导入卡拉OK歌词文件！") and a clicked
 // script ("没有选中卡拉OK歌词文件！"), then stores `style` into its row.
 bool SetKaraokeStyle(Project &project, int row, const KaraokeStyleChoice &style, Notifier &notifier);
+// The same checks before the style dialog opens for the clicked script `row`
+// (-1 for none).
+bool CanSetKaraokeStyle(const Project &project, int row, Notifier &notifier);
 
 // The window's visible script list: the colour names, font, size, "使用"/"无"
 // for the three flags, the path and "简体"/"繁体".

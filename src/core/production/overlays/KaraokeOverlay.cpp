@@ -1,5 +1,6 @@
 #include "production/overlays/KaraokeOverlay.h"
 
+#include "music_lyrics/ksc/KaraokePainting.h"
 #include "production/FrameClock.h"
 #include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
@@ -8,22 +9,6 @@
 #include <QPainter>
 
 namespace album {
-
-namespace {
-
-void paintLabel(QPainter &painter, const KaraokeLabel &label, const QColor &colour)
-{
-    if (!label.visible || label.text.isEmpty() || label.geometry.width() <= 0 || label.geometry.height() <= 0)
-        return;
-    painter.save();
-    painter.setClipRect(label.geometry);
-    painter.setPen(colour);
-    painter.drawText(label.geometry.topLeft().x(), label.geometry.top(), 1 << 20, label.geometry.height(),
-                     Qt::AlignLeft | Qt::AlignTop, label.text);
-    painter.restore();
-}
-
-}  // namespace
 
 void KaraokeOverlay::start(const Project &project, QSize frameSize)
 {
@@ -77,14 +62,7 @@ void KaraokeOverlay::paint(QPainter &painter) const
 {
     if (!m_shown || !m_project)
         return;
-    const KaraokeLayout &layout = m_schedule.layout();
-    painter.save();
-    painter.setFont(layout.displayFont);
-    for (const KaraokeRow *row : {&m_schedule.upper(), &m_schedule.lower()}) {
-        paintLabel(painter, row->unsung, layout.unsungColour);
-        paintLabel(painter, row->sung, layout.sungColour);
-    }
-    painter.restore();
+    paintKaraokeRows(painter, m_schedule);
 }
 
 void KaraokeOverlay::finish()

@@ -1,6 +1,7 @@
 #include "production/overlays/LyricsOverlay.h"
 
 #include "music_lyrics/lrc/LrcReader.h"
+#include "music_lyrics/style/LyricsLinePainting.h"
 #include "production/FrameClock.h"
 #include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
@@ -86,13 +87,9 @@ void LyricsOverlay::advance(const FrameTick &tick)
 
 void LyricsOverlay::paint(QPainter &painter) const
 {
-    if (!m_shown || !m_labelVisible || m_text.isEmpty())
+    if (!m_shown || !m_labelVisible)
         return;
-    painter.save();
-    painter.setFont(m_style.font);
-    painter.setPen(m_style.colour);
-    painter.drawText(m_style.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, m_text);
-    painter.restore();
+    paintLyricsLine(painter, m_style, m_text);
 }
 
 void LyricsOverlay::finish()

@@ -1,0 +1,181 @@
+#include "KaraokeStyleDialog.h"
+
+#include "StyleChoiceBoxes.h"
+
+#include "music_lyrics/style/StyleColours.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace album {
+
+namespace {
+
+// The colour name and number of the colour chosen in `box`, when one is.
+void takeColour(const QComboBox *box, QString &name, QString &number)
+{
+    const int index = StyleColourIndex(chosenValue(box));
+    if (index < 0)
+        return;
+    const StyleColour colour = StyleColours()[index];
+    name = colour.name;
+    number = colour.number;
+}
+
+}  // namespace
+
+KaraokeStyleDialog::KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget *parent)
+    : SkinnedDialog(QStringLiteral("卡拉OK设置"), QSize(480, 360), parent),
+      m_choice(style),
+      m_colour(new QComboBox(body())),
+      m_wipeColour(new QComboBox(body())),
+      m_font(new QComboBox(body())),
+      m_size(new QComboBox(body())),
+      m_bold(new QCheckBox(QStringLiteral("粗体"), body())),
+      m_italic(new QCheckBox(QStringLiteral("斜体"), body())),
+      m_underline(new QCheckBox(QStringLiteral("下划线"), body())),
+      m_simplified(new QRadioButton(QStringLiteral("简体文字"), body())),
+      m_traditional(new QRadioButton(QStringLiteral("繁体文字"), body())),
+      m_ok(new QPushButton(QStringLiteral("确定"), body())),
+      m_cancel(new QPushButton(QStringLiteral("取消"), body()))
+{
+    setObjectName(QStringLiteral("TForm48"));
+    m_colour->setObjectName(QStringLiteral("ColorBox_geciyanse"));
+    m_wipeColour->setObjectName(QStringLiteral("ColorBox_xuanranyanse"));
+    m_font->setObjectName(QStringLiteral("ComboBox_geciziti"));
+    m_size->setObjectName(QStringLiteral("ComboBox_gecidaxiao"));
+    fillColourChoice(m_colour);
+    fillColourChoice(m_wipeColour);
+    fillFontChoice(m_font);
+    fillSizeChoice(m_size);
+    m_font->setMaxVisibleItems(16);
+    auto *characters = new QButtonGroup(this);
+    characters->addButton(m_simplified);
+    characters->addButton(m_traditional);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    auto row = [&](int line, const QString &caption, std::initializer_list<QWidget *> controls, Line which) {
+        if (!caption.isEmpty())
+            grid->addWidget(new QLabel(caption, body()), line, 0);
+        auto *box = new QHBoxLayout;
+        box->setSpacing(14);
+        for (QWidget *control : controls)
+            box->addWidget(control, controls.size() == 1 ? 1 : 0);
+        if (controls.size() > 1)
+            box->addStretch(1);
+        grid->addLayout(box, line, 1);
+        auto *restoreButton = new QPushButton(QStringLiteral("默认"), body());
+        restoreButton->setFixedWidth(56);
+        restoreButton->setAutoDefault(false);
+        connect(restoreButton, &QPushButton::clicked, this, [this, which] { restore(which); });
+        m_defaults.insert(which, restoreButton);
+        grid->addWidget(restoreButton, line, 2);
+    };
+    row(0, QStringLiteral("歌词颜色"), {m_colour}, Line::Colour);
+    row(1, QStringLiteral("渲染颜色"), {m_wipeColour}, Line::WipeColour);
+    row(2, QStringLiteral("歌词字体"), {m_font}, Line::Font);
+    row(3, QStringLiteral("歌词大小"), {m_size}, Line::Size);
+    row(4, QStringLiteral("歌词字型"), {m_bold, m_italic, m_underline}, Line::FontStyle);
+    row(5, QString(), {m_simplified, m_traditional}, Line::Characters);
+    grid->setColumnStretch(1, 1);
+
+    for (QComboBox *box : {m_colour, m_wipeColour, m_font, m_size})
+        connect(box, &QComboBox::currentIndexChanged, this, &KaraokeStyleDialog::chooseFromBoxes);
+    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{m_bold, m_italic, m_underline, m_simplified,
+                                                                          m_traditional})
+        connect(box, &QAbstractButton::toggled, this, &KaraokeStyleDialog::chooseFromBoxes);
+
+    m_ok->setObjectName(QStringLiteral("suiButton_queding"));
+    m_cancel->setObjectName(QStringLiteral("suiButton_quxiao"));
+    m_ok->setDefault(true);
+    m_cancel->setAutoDefault(false);
+    for (QPushButton *button : {m_ok, m_cancel})
+        button->setFixedSize(96, 32);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addSpacing(16);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout(body());
+    layout->setContentsMargins(20, 16, 20, 14);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    showChoice();
+}
+
+void KaraokeStyleDialog::showChoice()
+{
+    m_showing = true;
+    selectChoice(m_colour, m_choice.colourName);
+    selectChoice(m_wipeColour, m_choice.wipeColourName);
+    selectChoice(m_font, m_choice.font);
+    selectChoice(m_size, m_choice.size);
+    m_bold->setChecked(m_choice.bold);
+    m_italic->setChecked(m_choice.italic);
+    m_underline->setChecked(m_choice.underline);
+    (m_choice.traditional ? m_traditional : m_simplified)->setChecked(true);
+    m_showing = false;
+}
+
+void KaraokeStyleDialog::restore(Line line)
+{
+    const KaraokeStyleChoice standard = DefaultKaraokeStyle();
+    switch (line) {
+    case Line::Colour:
+        m_choice.colourName = standard.colourName;
+        m_choice.colourNumber = standard.colourNumber;
+        break;
+    case Line::WipeColour:
+        m_choice.wipeColourName = standard.wipeColourName;
+        m_choice.wipeColourNumber = standard.wipeColourNumber;
+        break;
+    case Line::Font:
+        m_choice.font = standard.font;
+        break;
+    case Line::Size:
+        m_choice.size = standard.size;
+        break;
+    case Line::FontStyle:
+        m_choice.bold = standard.bold;
+        m_choice.italic = standard.italic;
+        m_choice.underline = standard.underline;
+        break;
+    case Line::Characters:
+        m_choice.traditional = standard.traditional;
+        break;
+    }
+    showChoice();
+}
+
+void KaraokeStyleDialog::chooseFromBoxes()
+{
+    if (m_showing)
+        return;
+    takeColour(m_colour, m_choice.colourName, m_choice.colourNumber);
+    takeColour(m_wipeColour, m_choice.wipeColourName, m_choice.wipeColourNumber);
+    if (m_font->currentIndex() >= 0)
+        m_choice.font = chosenValue(m_font);
+    if (m_size->currentIndex() >= 0)
+        m_choice.size = chosenValue(m_size);
+    m_choice.bold = m_bold->isChecked();
+    m_choice.italic = m_italic->isChecked();
+    m_choice.underline = m_underline->isChecked();
+    m_choice.traditional = m_traditional->isChecked();
+}
+
+}  // namespace album

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frame/SkinnedDialog.h"
+#include "music_lyrics/karaoke/KaraokeScripts.h"
+
+#include <QMap>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+
+namespace album {
+
+// The style dialog of the karaoke settings ("卡拉OK设置", TForm48): the
+// colour of the unsung and of the sung text, the font, the size ("10" to
+// "40"), bold, italic and underline, and simplified or traditional
+// characters, each line with a "默认" button. "确定" accepts with the
+// choices in choice(); "取消" keeps nothing.
+class KaraokeStyleDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    enum class Line { Colour, WipeColour, Font, Size, FontStyle, Characters };
+
+    explicit KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget *parent = nullptr);
+
+    const KaraokeStyleChoice &choice() const { return m_choice; }
+    QComboBox *colourBox() const { return m_colour; }
+    QComboBox *wipeColourBox() const { return m_wipeColour; }
+    QComboBox *fontBox() const { return m_font; }
+    QComboBox *sizeBox() const { return m_size; }
+    QCheckBox *boldBox() const { return m_bold; }
+    QCheckBox *italicBox() const { return m_italic; }
+    QCheckBox *underlineBox() const { return m_underline; }
+    QRadioButton *simplifiedButton() const { return m_simplified; }
+    QRadioButton *traditionalButton() const { return m_traditional; }
+    QPushButton *defaultButton(Line line) const { return m_defaults.value(line); }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+private:
+    void showChoice();
+    void restore(Line line);
+    void chooseFromBoxes();
+
+    KaraokeStyleChoice m_choice;
+    bool m_showing = false;
+    QComboBox *m_colour;
+    QComboBox *m_wipeColour;
+    QComboBox *m_font;
+    QComboBox *m_size;
+    QCheckBox *m_bold;
+    QCheckBox *m_italic;
+    QCheckBox *m_underline;
+    QRadioButton *m_simplified;
+    QRadioButton *m_traditional;
+    QMap<Line, QPushButton *> m_defaults;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+}  // namespace album
