@@ -1,0 +1,111 @@
+#include "PhotoGridContent.h"
+
+#include "PhotoGrid.h"
+
+#include "frame/SkinStyle.h"
+#include "platform/ColourNumber.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace album {
+
+namespace {
+
+constexpr int kCaptionHeight = 18;
+
+QColor hoverFrameColour() { return QColor(128, 128, 0); }   // olive
+QColor selectionFrameColour() { return QColor(0, 255, 0); }  // lime
+
+void drawFrame(QPainter &painter, const QRect &cell, const QColor &colour)
+{
+    QPen pen(colour, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+}
+
+}  // namespace
+
+QColor PhotoGridContent::captionColour() { return colourFromNumber(184829); }
+
+PhotoGridContent::PhotoGridContent(PhotoGrid &grid) : QWidget(&grid), m_grid(grid)
+{
+    setObjectName(QStringLiteral("Panel_xianshikuang_neirong"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PhotoGridContent::paintCell(QPainter &painter, int i) const
+{
+    const QRect cell = m_grid.cellRect(i);
+    const QPixmap &picture = m_grid.picture(i);
+    if (!picture.isNull()) {
+        const QSize shown = picture.size().boundedTo(cell.size());
+        const QRect source(QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
+        const QPoint at(cell.left() + (cell.width() - shown.width()) / 2, cell.top() + (cell.height() - shown.height()) / 2);
+        painter.drawPixmap(at, picture, source);
+    }
+    const QRect captionBox(cell.left(), cell.bottom() + 1, cell.width(), kCaptionHeight);
+    painter.setPen(captionColour());
+    painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(m_grid.caption(i), Qt::ElideMiddle, cell.width()));
+}
+
+void PhotoGridContent::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), SkinColours::mainWindow());
+    const QRect exposed = event->rect();
+    const int dragged = m_grid.draggedCell();
+    for (int i = 0; i < m_grid.cellCount(); ++i) {
+        if (i == dragged)
+            continue;
+        const QRect cell = m_grid.cellRect(i);
+        if (cell.adjusted(0, 0, 0, kCaptionHeight).intersects(exposed))
+            paintCell(painter, i);
+    }
+    // The frames lie over the cells; the dragged cell is in front of everything.
+    if (m_grid.hoverFrameShown() && m_grid.hoveredCell() >= 0 && m_grid.hoveredCell() < m_grid.cellCount())
+        drawFrame(painter, QRect(m_grid.arrangement().cells[m_grid.hoveredCell()], m_grid.cellSize()),
+                  hoverFrameColour());
+    if (m_grid.selectionFrameShown() && m_grid.selectedRow() < m_grid.cellCount())
+        drawFrame(painter, QRect(m_grid.arrangement().cells[m_grid.selectedRow()], m_grid.cellSize()),
+                  selectionFrameColour());
+    if (dragged >= 0 && dragged < m_grid.cellCount())
+        paintCell(painter, dragged);
+}
+
+void PhotoGridContent::mousePressEvent(QMouseEvent *event)
+{
+    m_grid.pointerPressed(event->position().toPoint(), event->button());
+}
+
+void PhotoGridContent::mouseMoveEvent(QMouseEvent *event) { m_grid.pointerMoved(event->position().toPoint()); }
+
+void PhotoGridContent::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_grid.pointerReleased(event->position().toPoint(), event->button());
+}
+
+void PhotoGridContent::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_grid.pointerDoubleClicked(event->position().toPoint());
+}
+
+void PhotoGridContent::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_grid.pointerLeft();
+}
+
+void PhotoGridContent::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT m_grid.menuRequested(event->globalPos());
+}
+
+}  // namespace album
