@@ -9,6 +9,7 @@
 #include "workspace/Project.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -65,10 +66,12 @@ void PhotoGrid::reload()
 
 void PhotoGrid::loadPicture(int i)
 {
+    // Read past QPixmap's cache: it knows files by name and time, and a
+    // renamed thumbnail keeps its time.
     const QString path = GridThumbnailPath(m_project, i + 1);
-    QPixmap picture;
+    QImage picture;
     if (QFileInfo(path).isFile() && picture.load(path, "BMP"))
-        m_pictures[i] = picture;
+        m_pictures[i] = QPixmap::fromImage(std::move(picture));
 }
 
 void PhotoGrid::layOut()

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace album {
 
@@ -96,6 +97,8 @@ void PhotoGridContent::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_grid.pointerDoubleClicked(event->position().toPoint());
 }
+
+void PhotoGridContent::wheelEvent(QWheelEvent *event) { m_grid.wheelEvent(event); }
 
 void PhotoGridContent::leaveEvent(QEvent *event)
 {
