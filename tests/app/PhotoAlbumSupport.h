@@ -3,6 +3,8 @@
 #include "WindowTestSupport.h"
 
 #include "photos/PhotoGrid.h"
+#include "photos/PhotoGridContent.h"
+#include "photos/PhotoGridScrollBar.h"
 
 #include <QStringList>
 
