@@ -5,11 +5,9 @@
 
 #include "photos/grid/GridDrop.h"
 #include "photos/grid/PhotoExchange.h"
-#include "photos/import/GridThumbnail.h"
+#include "photos/grid/GridThumbnails.h"
 #include "workspace/Project.h"
 
-#include <QFileInfo>
-#include <QImage>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -49,10 +47,12 @@ void PhotoGrid::reload()
     m_cellSize = QSize(sideSetting(m_project.settings.Edit_xiangpian_Width),
                        sideSetting(m_project.settings.Edit_xiangpian_Height));
     const Table &list = m_project.PhotoList;
+    const QVector<QImage> thumbnails = ReadGridThumbnails(m_project, 0, list.rowCount());
     m_pictures = QVector<QPixmap>(list.rowCount());
     m_captions.clear();
     for (int i = 0; i < list.rowCount(); ++i) {
-        loadPicture(i);
+        if (!thumbnails[i].isNull())
+            m_pictures[i] = QPixmap::fromImage(thumbnails[i]);
         m_captions.append(list.cell(i, PhotoListCol::FileName));
     }
     ++m_thumbnailReads;
@@ -66,12 +66,11 @@ void PhotoGrid::reload()
 
 void PhotoGrid::loadPicture(int i)
 {
-    // Read past QPixmap's cache: it knows files by name and time, and a
+    // Not through QPixmap's cache: it knows files by name and time, and a
     // renamed thumbnail keeps its time.
-    const QString path = GridThumbnailPath(m_project, i + 1);
-    QImage picture;
-    if (QFileInfo(path).isFile() && picture.load(path, "BMP"))
-        m_pictures[i] = QPixmap::fromImage(std::move(picture));
+    const QVector<QImage> thumbnail = ReadGridThumbnails(m_project, i, 1);
+    if (!thumbnail.first().isNull())
+        m_pictures[i] = QPixmap::fromImage(thumbnail.first());
 }
 
 void PhotoGrid::layOut()
