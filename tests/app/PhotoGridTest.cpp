@@ -97,6 +97,20 @@ bool hasPixelNear(const QImage &image, const QRect &area, QColor colour, int tol
     return false;
 }
 
+// Letters in colour 184829 (253, 209, 2) on the dark ground: at any
+// coverage their green stays at 209/253 of their red, and they have no blue.
+bool hasCaptionInk(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() >= 120 && std::abs(c.green() - c.red() * 209 / 253) <= 12 && c.blue() <= 40)
+                return true;
+        }
+    }
+    return false;
+}
+
 TEST(PhotoGridTest, CellsShowThumbnailsAndCaptionsWhereTheLayoutPutsThem)
 {
     SixPhotoWindow w;
@@ -129,8 +143,8 @@ TEST(PhotoGridTest, CellsShowThumbnailsAndCaptionsWhereTheLayoutPutsThem)
         const QPoint frameCorner = grid.cellRect(i).topLeft()
                                    + QPoint((180 - thumbnail.width()) / 2, (180 - thumbnail.height()) / 2);
         EXPECT_EQ(shot.pixelColor(frameCorner), QColor(Qt::white));
-        const QRect captionBox(grid.cellRect(i).left(), grid.cellRect(i).bottom() + 1, 180, 18);
-        EXPECT_TRUE(hasPixelNear(shot, captionBox, QColor(253, 209, 2), 12));
+        const QRect captionBox(grid.cellRect(i).left(), grid.cellRect(i).bottom() + 1, 180, 10);
+        EXPECT_TRUE(hasCaptionInk(shot, captionBox));
         EXPECT_EQ(PhotoGridContent::captionColour(), QColor(253, 209, 2));
     }
 }

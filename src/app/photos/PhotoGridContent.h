@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 namespace album {
@@ -28,9 +29,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void paintCell(class QPainter &painter, int i) const;
+    void paintPicture(class QPainter &painter, int i) const;
+    void paintCaption(class QPainter &painter, int i) const;
 
     PhotoGrid &m_grid;
+    QFont m_captionFont;
 };
 
 }  // namespace album

@@ -17,12 +17,23 @@ PhotoRefillWindow::PhotoRefillWindow(Project &project, Notifier &notifier, int d
 {
     setObjectName(QStringLiteral("TMainForm"));
     stopButton()->hide();
-    showProgress(0, 1, QStringLiteral("正在补充模板相片：") + QFileInfo(file).fileName());
+}
+
+QString PhotoRefillWindow::stepText() const
+{
+    return QStringLiteral("正在补充模板相片：") + QFileInfo(m_file).fileName();
+}
+
+void PhotoRefillWindow::showEvent(QShowEvent *event)
+{
+    JobProgressWindow::showEvent(event);
+    // Laid out by now: the line is shortened to the room it has.
+    showProgress(0, 1, stepText());
 }
 
 void PhotoRefillWindow::runJob()
 {
-    report(0, 1, QStringLiteral("正在补充模板相片：") + QFileInfo(m_file).fileName());
+    report(0, 1, stepText());
     m_refilled = DeleteSharedPhoto(m_project, m_deletedRow, m_mode, m_file, notices());
     report(1, 1, QStringLiteral("正在整理相片列表"));
 }

@@ -24,8 +24,11 @@ public:
 protected:
     void runJob() override;
     void stopJob() override {}
+    void showEvent(QShowEvent *event) override;
 
 private:
+    QString stepText() const;
+
     Project &m_project;
     int m_deletedRow;
     RefillMode m_mode;
