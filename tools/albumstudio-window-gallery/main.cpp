@@ -12,6 +12,7 @@
 #include "PhotoCropShots.h"
 #include "PhotoPreviewShots.h"
 #include "MusicLyricsPreviewShots.h"
+#include "PhotoGridShots.h"
 #include "ProductionShots.h"
 
 #include "frame/SkinStyle.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     album::gallery::shootPhotoPreviewWindows(gallery, album);
     album::gallery::shootEffectWindows(gallery, album);
     album::gallery::shootMusicLyricsPreviews(gallery, album);
+    album::gallery::shootPhotoGridWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

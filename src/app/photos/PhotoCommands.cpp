@@ -1,5 +1,8 @@
 #include "PhotoCommands.h"
 #include "PhotoImportWindow.h"
+#include "PhotoRefillDialogs.h"
+#include "PhotoRefillWindow.h"
+#include "SelectedPhotoPreviewView.h"
 
 #include "frame/ConfirmDialog.h"
 #include "frame/FileChooser.h"
@@ -27,6 +30,34 @@ void AddPhotos(TForm1 &window)
     importing.tellNotices();
 }
 
+namespace {
+
+// After the album lost photos: the areas, the pattern and the columns follow.
+void showDeletion(TForm1 &window)
+{
+    window.state().Edit_xiangpian_down_id = QStringLiteral("wu");
+    window.refreshAreas();
+}
+
+// Fills the slot of the shared photo of `row` through the refill windows.
+void refillAndDelete(TForm1 &window, int row)
+{
+    Project &project = window.project();
+    const RefillRunner refill = [&window, &project, row](RefillMode mode, const QString &file) {
+        PhotoRefillWindow refilling(project, window.notifier(), row, mode, file, &window);
+        refilling.exec();
+        if (refilling.refilled())
+            showDeletion(window);
+        refilling.tellNotices();
+        return refilling.refilled();
+    };
+    PhotoRefillChoiceDialog choice(project, row, window.files(), window.notifier(), refill, ClockSeededRandom(),
+                                   &window);
+    choice.exec();
+}
+
+}  // namespace
+
 void DeleteSelectedPhoto(TForm1 &window, int row)
 {
     Project &project = window.project();
@@ -36,18 +67,20 @@ void DeleteSelectedPhoto(TForm1 &window, int row)
         window.notifier().MessageBox(QStringLiteral("没有选中相片文件！"));
         return;
     }
-    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除此张相片吗？"), QStringLiteral("确定删除")))
+    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除此张相片吗？"), QStringLiteral("确定删除"),
+                 QStringLiteral("取消")))
         return;
-    if (DeletePhoto(project, row) == DeleteResult::NeedsRefill) {
-        // The photo shares its template: another photo of the album, drawn at
-        // random, fills its place.
-        RandomIndex random = ClockSeededRandom();
-        const int other = random(project.PhotoTable.rowCount());
-        const QString replacement = project.PhotoTable.cell(other, PhotoCol::Location);
-        DeleteSharedPhoto(project, row, RefillMode::RandomExisting, replacement, window.notifier());
+    ResetSelectedPhotoPreview(window);
+    switch (DeletePhoto(project, row)) {
+    case DeleteResult::Removed:
+        showDeletion(window);
+        break;
+    case DeleteResult::NeedsRefill:
+        refillAndDelete(window, row);
+        break;
+    case DeleteResult::NotDeleted:
+        break;
     }
-    window.state().Edit_xiangpian_down_id = QStringLiteral("wu");
-    window.refreshAreas();
 }
 
 void DeleteEveryPhoto(TForm1 &window)
@@ -55,11 +88,12 @@ void DeleteEveryPhoto(TForm1 &window)
     Project &project = window.project();
     if (project.PhotoList.isEmpty())
         return;
-    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除全部相片吗？"), QStringLiteral("确定删除")))
+    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除全部相片吗？"), QStringLiteral("确定删除"),
+                 QStringLiteral("取消")))
         return;
+    ResetSelectedPhotoPreview(window);
     DeleteAllPhotos(project);
-    window.state().Edit_xiangpian_down_id = QStringLiteral("wu");
-    window.refreshAreas();
+    showDeletion(window);
 }
 
 }  // namespace album

@@ -1,19 +1,56 @@
 #include "PhotoTileView.h"
 
+#include "PhotoGrid.h"
+#include "SelectedPhotoPreviewView.h"
+
+#include "main_window/ContentAreaPanel.h"
 #include "main_window/MainWindow.h"
-#include "main_window/TileListView.h"
+#include "main_window/ProjectTableModel.h"
+#include "main_window/TileInformationWindow.h"
+
+#include "photos/import/GridThumbnail.h"
+
+#include <QFileInfo>
+#include <QTableView>
 
 namespace album {
 
+namespace {
+
+// A press on a photo shows it in the small preview once it has a thumbnail.
+void previewPressedPhoto(TForm1 &window, int row)
+{
+    if (row < 0 || !QFileInfo::exists(GridThumbnailPath(window.project(), row + 1)))
+        return;
+    window.state().Edit_Image_chakanxiangpian_T_or_F = QStringLiteral("True");
+    ShowSelectedPhotoPreview(window);
+}
+
+}  // namespace
+
 AreaTileView *createPhotoTileView(TForm1 &window, QWidget *parent)
 {
-    const Project &project = window.project();
-    return new TileListView(QSize(150, 150), [&project] {
-        TileListView::Tiles tiles{{}, project.paths().photoThumbnails(), QStringLiteral("tp_slt_1_")};
-        for (int i = 0; i < project.PhotoList.rowCount(); ++i)
-            tiles.captions.append(project.PhotoList.cell(i, PhotoListCol::FileName));
-        return tiles;
-    }, parent);
+    auto *grid = new PhotoGrid(window.project(), parent);
+    QObject::connect(grid, &PhotoGrid::hoveredCellChanged, grid, [&window](int cell, QRect globalRect) {
+        window.tileInformation(TileKind::Photo)->showTile(window.project().PhotoTable, cell, globalRect);
+    });
+    QObject::connect(grid, &PhotoGrid::selectionChanged, grid, [&window](int cell) {
+        window.state().Edit_xiangpian_down_id = cell < 0 ? QStringLiteral("wu") : QString::number(cell);
+        previewPressedPhoto(window, cell);
+    });
+
+    auto *panel = qobject_cast<ContentAreaPanel *>(parent);
+    if (!panel)
+        return grid;
+    // The list shows the exchanged rows too.
+    QObject::connect(grid, &PhotoGrid::photosExchanged, grid, [panel] {
+        if (auto *model = qobject_cast<ProjectTableModel *>(panel->listView()->model()))
+            model->reload();
+    });
+    // A click on a row of the list view previews that photo as a press on its cell does.
+    QObject::connect(panel->listView(), &QTableView::clicked, grid,
+                     [&window](const QModelIndex &index) { previewPressedPhoto(window, index.row()); });
+    return grid;
 }
 
 }  // namespace album
