@@ -79,6 +79,10 @@ MainWindowFixture::MainWindowFixture(Edition edition, QSize screen, bool startCh
     options.screenSize = screen;
     options.startCheck = startCheck;
     options.timings = timings;
+    // The offscreen platform does not move its cursor with the test's mouse
+    // events: a running pointer tracker would read a stale pointer and end
+    // every drag. Tests call trackPointer() with the pointer they mean.
+    options.timings.pointerTrackerMs = 3600 * 1000;
     options.files = &files;
     options.desktop = &desktop;
     window = std::make_unique<TForm1>(edition, dir.path(), options);

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace album {
@@ -183,8 +184,11 @@ void ContentAreaPanel::reload()
     const QModelIndexList selected = m_list->selectionModel()->selectedRows();
     const int row = selected.isEmpty() ? -1 : selected.first().row();
     m_model->reload();
-    if (row >= 0 && row < m_model->rowCount())
+    if (row >= 0 && row < m_model->rowCount()) {
+        // Kept, not chosen again: nobody is told of it as of a click.
+        const QSignalBlocker quiet(m_list->selectionModel());
         m_list->selectRow(row);
+    }
     if (m_tiles)
         m_tiles->reload();
 }

@@ -150,10 +150,10 @@ void MusicLyricsTileGrid::arrange()
     m_content->setGeometry(QRect(QPoint(0, 0), m_grid.content));
     for (GridTile *tile : std::as_const(m_tiles))
         tile->move(m_grid.tilePlace(tile->index()));
-    placeBar(ScrollBarAtTop(m_grid));
+    placeBar(TileBarAtTop(m_grid));
 }
 
-void MusicLyricsTileGrid::placeBar(const ScrollBarPlace &place)
+void MusicLyricsTileGrid::placeBar(const TileBarPlace &place)
 {
     using namespace TileGridMetrics;
     m_barPlace = place;
@@ -328,7 +328,7 @@ void MusicLyricsTileGrid::dropTile(int dragged)
     QVector<QPoint> places;
     for (int i = 0; i < tileCount(); ++i)
         places.append(m_grid.tilePlace(i));
-    const int partner = DropPartner(places, dragged, tile->pos());
+    const int partner = TileDropPartner(places, dragged, tile->pos());
     tile->move(m_home);
     if (partner >= 0 && m_side.exchange(m_window.project(), dragged, partner)) {
         tile->setPicture(pictureOf(dragged));

@@ -74,7 +74,7 @@ private:
     void rebuildTiles(int count);
     void loadPictures();
     QPixmap pictureOf(int row) const;
-    void placeBar(const ScrollBarPlace &place);
+    void placeBar(const TileBarPlace &place);
     void setSelected(int index);
     void coverWith(TileFrame *frame, GridTile *tile);
 
@@ -94,7 +94,7 @@ private:
     TileFrame *m_selection;
     ScrollBarPicture *m_bar[3];
     TileGridArrangement m_grid;
-    ScrollBarPlace m_barPlace;
+    TileBarPlace m_barPlace;
 
     int m_hovered = -1;              // Edit_chakankongjian_shiyong_*2
     bool m_doubleClickPreview = false;  // Edit_shuangji_yulan_or_qitacaozuo "shuangji_yulan"

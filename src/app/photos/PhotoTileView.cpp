@@ -35,6 +35,10 @@ AreaTileView *createPhotoTileView(TForm1 &window, QWidget *parent)
         window.tileInformation(TileKind::Photo)->showTile(window.project().PhotoTable, cell, globalRect);
     });
     QObject::connect(grid, &PhotoGrid::selectionChanged, grid, [&window](int cell) {
+        // The selection is shared with the music and lyrics grids: the photo
+        // grid clearing its own (when it is arranged again) leaves theirs.
+        if (cell < 0 && window.state().area != ContentArea::Photos)
+            return;
         window.state().Edit_xiangpian_down_id = cell < 0 ? QStringLiteral("wu") : QString::number(cell);
         previewPressedPhoto(window, cell);
     });

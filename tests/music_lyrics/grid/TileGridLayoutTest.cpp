@@ -64,12 +64,12 @@ TEST(TileGridLayoutTest, ANarrowViewportStillShowsOneColumn)
 TEST(TileGridLayoutTest, DraggingTheThumbScrollsTheContent)
 {
     const TileGridArrangement grid = ArrangeTileGrid(kViewport, 20);  // thumb 420, R 130, T 96
-    EXPECT_EQ(ScrollBarAtTop(grid), (ScrollBarPlace{0, 17, 437, 0}));
+    EXPECT_EQ(TileBarAtTop(grid), (TileBarPlace{0, 17, 437, 0}));
 
     struct Case {
         const char *name;
         int thumbTop;
-        ScrollBarPlace expected;
+        TileBarPlace expected;
     };
     const Case cases[] = {
         {"above the top is held at the top", -40, {0, 17, 437, 0}},
@@ -90,7 +90,7 @@ TEST(TileGridLayoutTest, ABarThatFillsTheViewportCannotMove)
     const TileGridArrangement filled = ArrangeTileGrid(QSize(880, 646), 20);
     ASSERT_EQ(filled.range(), 34);
     ASSERT_EQ(filled.travel(), 0);
-    const ScrollBarPlace place = DragScrollBar(filled, 60);
+    const TileBarPlace place = DragScrollBar(filled, 60);
     EXPECT_EQ(place.upperTop, 0);
     EXPECT_EQ(place.lowerTop + 17, 646);
     EXPECT_EQ(place.contentTop, -34);
@@ -100,7 +100,7 @@ TEST(TileGridLayoutTest, TheWheelScrollsThreeRowsANotchAndTheBarFollows)
 {
     const TileGridArrangement grid = ArrangeTileGrid(kViewport, 40);  // 8 rows: content 1360
     ASSERT_EQ(grid.range(), 810);
-    ScrollBarPlace place = ScrollByWheel(grid, 0, -1);
+    TileBarPlace place = ScrollByWheel(grid, 0, -1);
     EXPECT_EQ(place.contentTop, -510);
     // Room below the bar: (−510 + 810) × 499 div 810 = 184.
     EXPECT_EQ(place.lowerTop, 550 - 17 - 184);
@@ -111,7 +111,7 @@ TEST(TileGridLayoutTest, TheWheelScrollsThreeRowsANotchAndTheBarFollows)
     EXPECT_EQ(place.contentTop, -810) << "held at the end";
     EXPECT_EQ(place.lowerTop + 17, 550);
     place = ScrollByWheel(grid, place.contentTop, 5);
-    EXPECT_EQ(place, ScrollBarAtTop(grid));
+    EXPECT_EQ(place, TileBarAtTop(grid));
 
     const TileGridArrangement small = ArrangeTileGrid(kViewport, 3);
     EXPECT_EQ(ScrollByWheel(small, 0, -1).contentTop, 0) << "nothing to scroll";
@@ -139,7 +139,7 @@ TEST(TileGridLayoutTest, ADropCountsWithinFiftyPixelsOfAnotherTile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DropPartner(places, 0, c.droppedAt), c.partner);
+        EXPECT_EQ(TileDropPartner(places, 0, c.droppedAt), c.partner);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "music_lyrics/grid/TileGridLayout.h"
 
+#include "photos/grid/GridArrangement.h"
+#include "photos/grid/GridDrop.h"
+#include "photos/grid/GridScrolling.h"
+
 #include <algorithm>
 
 namespace album {
@@ -15,11 +19,7 @@ QPoint TileGridArrangement::tilePlace(int index) const
 
 QRect TileGridArrangement::tileRect(int index) const { return {tilePlace(index), QSize(kTileSide, kTileSide)}; }
 
-int TileGridArrangement::thumbHeight() const
-{
-    const int height = 2 * viewport.height() - content.height();
-    return height <= kCapHeight ? kCapHeight : height;
-}
+int TileGridArrangement::thumbHeight() const { return ScrollThumbHeight(viewport.height(), content.height()); }
 
 int TileGridArrangement::travel() const
 {
@@ -29,78 +29,61 @@ int TileGridArrangement::travel() const
 
 TileGridArrangement ArrangeTileGrid(QSize viewport, int tileCount)
 {
+    const GridArrangement cells = ArrangeGridCells(viewport, std::max(0, tileCount), QSize(kTileSide, kTileSide));
     TileGridArrangement grid;
     grid.viewport = viewport;
     grid.tileCount = std::max(0, tileCount);
-    const int contentWidth = std::max(0, viewport.width() - kThumbWidth);
-    // A viewport narrower than one column still shows its tiles, one a row.
-    grid.columns = std::max(1, contentWidth / kPitch);
-    int contentHeight = 0;
-    if (grid.tileCount > 0)
-        contentHeight = grid.tilePlace(grid.tileCount - 1).y() + kTileSide + kMargin;
-    grid.content = QSize(contentWidth, std::max(contentHeight, viewport.height()));
+    grid.columns = std::max(1, cells.columns);
+    grid.content = cells.content;
     return grid;
 }
 
 namespace {
 
-ScrollBarPlace barWithThumbAt(const TileGridArrangement &grid, int thumbTop)
+ScrollGeometry geometryOf(const TileGridArrangement &grid)
 {
-    ScrollBarPlace place;
-    place.thumbTop = thumbTop;
-    place.upperTop = thumbTop - kCapHeight;
-    place.lowerTop = thumbTop + grid.thumbHeight();
-    return place;
+    return {grid.viewport.height(), grid.thumbHeight(), grid.range(), grid.travel()};
+}
+
+TileBarPlace tilePlace(const ScrollBarPlace &place, int contentTop)
+{
+    TileBarPlace tile;
+    tile.upperTop = place.upperCapTop;
+    tile.thumbTop = place.thumbTop;
+    tile.lowerTop = place.lowerCapTop;
+    tile.contentTop = contentTop;
+    return tile;
 }
 
 }  // namespace
 
-ScrollBarPlace ScrollBarAtTop(const TileGridArrangement &grid) { return barWithThumbAt(grid, kCapHeight); }
-
-ScrollBarPlace DragScrollBar(const TileGridArrangement &grid, int thumbTop)
+TileBarPlace TileBarAtTop(const TileGridArrangement &grid)
 {
-    ScrollBarPlace place = barWithThumbAt(grid, thumbTop);
-    if (place.upperTop <= 0)
-        place = ScrollBarAtTop(grid);
-    const int viewportHeight = grid.viewport.height();
-    if (place.lowerTop + kCapHeight >= viewportHeight)
-        place = barWithThumbAt(grid, viewportHeight - kCapHeight - grid.thumbHeight());
-
-    const int range = grid.range();
-    const int travel = grid.travel();
-    if (range <= 0)
-        place.contentTop = 0;
-    else if (travel <= 0)
-        place.contentTop = -range;
-    else
-        place.contentTop = (viewportHeight - place.lowerTop - kCapHeight) * range / travel - range;
-    return place;
+    return tilePlace(ScrollBarAtTop(geometryOf(grid)), 0);
 }
 
-ScrollBarPlace ScrollByWheel(const TileGridArrangement &grid, int contentTop, int notches)
+TileBarPlace DragScrollBar(const TileGridArrangement &grid, int thumbTop)
 {
-    const int range = std::max(0, grid.range());
-    const int top = std::clamp(contentTop + notches * kWheelRows * kPitch, -range, 0);
-    if (range == 0)
-        return ScrollBarAtTop(grid);
-    // The inverse of the drag: the room below the bar shrinks as the content moves up.
-    const int roomBelow = (top + range) * grid.travel() / range;
-    const int lowerTop = grid.viewport.height() - kCapHeight - roomBelow;
-    ScrollBarPlace place = barWithThumbAt(grid, lowerTop - grid.thumbHeight());
-    place.contentTop = top;
-    return place;
+    const ScrollGeometry geometry = geometryOf(grid);
+    const ScrollBarPlace place = DragScrollThumb(thumbTop, geometry);
+    // A bar without travel cannot move inside the viewport: moving it at
+    // all shows the end of the content.
+    int contentTop = ContentTopForScrollBar(place, geometry);
+    if (geometry.range > 0 && geometry.travel <= 0)
+        contentTop = -geometry.range;
+    return tilePlace(place, contentTop);
 }
 
-int DropPartner(const QVector<QPoint> &tilePlaces, int dragged, QPoint droppedAt)
+TileBarPlace ScrollByWheel(const TileGridArrangement &grid, int contentTop, int notches)
 {
-    for (int j = 0; j < tilePlaces.size(); ++j) {
-        if (j == dragged)
-            continue;
-        const QPoint offset = droppedAt - tilePlaces[j];
-        if (std::abs(offset.x()) < kDropReach && std::abs(offset.y()) < kDropReach)
-            return j;
-    }
-    return -1;
+    const ScrollGeometry geometry = geometryOf(grid);
+    const int top = WheelContentTop(contentTop, notches * 120, kPitch, geometry.range);
+    return tilePlace(ScrollBarForContentTop(top, geometry), top);
+}
+
+int TileDropPartner(const QVector<QPoint> &tilePlaces, int dragged, QPoint droppedAt)
+{
+    return DropPartner(droppedAt, tilePlaces, dragged);
 }
 
 }  // namespace album

@@ -7,10 +7,10 @@
 
 namespace album {
 
-// The layout numbers of the music and lyrics tile grids: 150-pixel tiles at
-// a pitch of 170 with a margin of 10, a scroll bar of three pictures (a cap
-// of 14 × 17 above and below a thumb 17 wide) at the right edge of the
-// viewport, and the rule that says onto which tile a dragged tile was dropped.
+// The layout numbers of the music and lyrics tile grids: the photo grid's
+// rules (photos/grid/) with 150-pixel tiles, so a pitch of 170 with a margin
+// of 10, the same three-picture scroll bar at the right edge of the
+// viewport, and the same drop rule.
 namespace TileGridMetrics {
 inline constexpr int kTileSide = 150;
 inline constexpr int kPitch = 170;  // tile and gap of 20
@@ -18,8 +18,6 @@ inline constexpr int kMargin = 10;
 inline constexpr int kThumbWidth = 17;
 inline constexpr int kCapWidth = 14;
 inline constexpr int kCapHeight = 17;
-inline constexpr int kDropReach = 50;  // a drop counts when both offsets are below this
-inline constexpr int kWheelRows = 3;   // rows scrolled by one notch of the mouse wheel
 }  // namespace TileGridMetrics
 
 // Where everything of a grid of `tileCount` tiles in a viewport of
@@ -52,17 +50,17 @@ struct TileGridArrangement {
 TileGridArrangement ArrangeTileGrid(QSize viewport, int tileCount);
 
 // The tops of the three bar pictures and the content's top that goes with them.
-struct ScrollBarPlace {
+struct TileBarPlace {
     int upperTop = 0;
     int thumbTop = TileGridMetrics::kCapHeight;
     int lowerTop = TileGridMetrics::kCapHeight;
     int contentTop = 0;
 
-    bool operator==(const ScrollBarPlace &) const = default;
+    bool operator==(const TileBarPlace &) const = default;
 };
 
 // The bar at the top with the content at its top.
-ScrollBarPlace ScrollBarAtTop(const TileGridArrangement &grid);
+TileBarPlace TileBarAtTop(const TileGridArrangement &grid);
 
 // The thumb dragged so that its top would be at `thumbTop`: the bar is held
 // inside the viewport (top first, then bottom) and the content follows,
@@ -70,15 +68,15 @@ ScrollBarPlace ScrollBarAtTop(const TileGridArrangement &grid);
 // the bar at the top and scrolled up by R with the bar at the bottom. A bar
 // without travel (T ≤ 0) cannot move inside the viewport: moving it shows
 // the end of the content.
-ScrollBarPlace DragScrollBar(const TileGridArrangement &grid, int thumbTop);
+TileBarPlace DragScrollBar(const TileGridArrangement &grid, int thumbTop);
 
 // The content moved by `notches` of the mouse wheel (positive: towards its
 // start), three rows a notch, held within 0 .. −R; the bar follows.
-ScrollBarPlace ScrollByWheel(const TileGridArrangement &grid, int contentTop, int notches);
+TileBarPlace ScrollByWheel(const TileGridArrangement &grid, int contentTop, int notches);
 
 // The tile that tile `dragged` was dropped onto when its top left is at
 // `droppedAt`: the first other tile (in index order) whose place lies less
 // than 50 pixels away on both axes; -1 for none.
-int DropPartner(const QVector<QPoint> &tilePlaces, int dragged, QPoint droppedAt);
+int TileDropPartner(const QVector<QPoint> &tilePlaces, int dragged, QPoint droppedAt);
 
 }  // namespace album
