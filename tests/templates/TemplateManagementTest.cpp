@@ -41,7 +41,7 @@ TemplateText several(const QString &widths, const QString &heights, const QStrin
     return text;
 }
 
-// The template library of these tests; rows 0..7 (template numbers 1..8).
+// The template library of these tests; rows 0..9 (template numbers 1..10).
 std::vector<TemplateText> library()
 {
     return {
@@ -53,6 +53,8 @@ std::vector<TemplateText> library()
         several("|400|500|", "|300|500|", "|heng|shuheng|", "180"),  // 5
         several("|540|540|", "|720|720|", "|shu|shu|"),           // 6
         several("|720|540|", "|540|720|", "|heng|shu|"),          // 7: mixed
+        single("heng", 0, 0),                                     // 8: full screen
+        several("|0|0|", "|0|0|", "|shu|shu|"),                   // 9: full screen
     };
 }
 
@@ -107,11 +109,12 @@ TEST_F(TemplateManagementTest, KindsFollowTheSlotWordsAndThePhotoCount)
         QList<int> rows;
     };
     const Case cases[] = {
-        {TemplateKind::Landscape, {0, 1, 4}},
-        {TemplateKind::Portrait, {2, 6}},
+        {TemplateKind::Landscape, {0, 1, 4, 8}},
+        {TemplateKind::Portrait, {2, 6, 9}},
         {TemplateKind::Either, {3}},
-        {TemplateKind::SinglePhoto, {0, 1, 2, 3}},
-        {TemplateKind::MultiPhoto, {4, 5, 6, 7}},
+        {TemplateKind::SinglePhoto, {0, 1, 2, 3, 8}},
+        {TemplateKind::MultiPhoto, {4, 5, 6, 7, 9}},
+        {TemplateKind::FullScreen, {8, 9}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(TemplateKindName(c.kind).toStdString());
@@ -120,6 +123,7 @@ TEST_F(TemplateManagementTest, KindsFollowTheSlotWordsAndThePhotoCount)
     EXPECT_EQ(TemplateKindsText(project.TemplateTable.row(0)), QStringLiteral("横照模板、单张相片"));
     // A template with a mixed slot list is only a multi-photo template.
     EXPECT_EQ(TemplateKindsText(project.TemplateTable.row(7)), QStringLiteral("多张相片"));
+    EXPECT_EQ(TemplateKindsText(project.TemplateTable.row(9)), QStringLiteral("竖照模板、多张相片、全屏效果"));
     EXPECT_EQ(TemplateDisplayNumber(project.TemplateTable.row(7)), 8);
 
     // A broken photo count or slot list makes a template of no kind.
@@ -148,7 +152,7 @@ TEST_F(TemplateManagementTest, InstancesOfferTheTemplatesThatTakeTheirPhotosInOr
     // slot takes either; not the portrait pair, not the mixed one (its second
     // slot wants a portrait photo).
     EXPECT_EQ(TemplatesForInstance(project, instances[0]), (QList<int>{4, 5}));
-    EXPECT_EQ(TemplatesForInstance(project, instances[2]), (QList<int>{0, 1, 3}));
+    EXPECT_EQ(TemplatesForInstance(project, instances[2]), (QList<int>{0, 1, 3, 8}));
     EXPECT_EQ(TemplatesForInstance(project, instances[3]), (QList<int>{2, 3}));
 
     struct Refusal {

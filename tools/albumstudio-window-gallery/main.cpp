@@ -8,6 +8,7 @@
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
 #include "ProductionShots.h"
+#include "TemplateManagementShots.h"
 
 #include "frame/SkinStyle.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     album::gallery::Gallery gallery(QString::fromLocal8Bit(argv[1]));
     album::gallery::shootMainWindows(gallery, album);
     album::gallery::shootProductionWindows(gallery, album);
+    album::gallery::shootTemplateManagementWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -1,15 +1,33 @@
 #include "templates/TemplateKinds.h"
 
+#include "photos/image/PhotoFitting.h"
+#include "templates/BarList.h"
 #include "templates/TemplateClassification.h"
 #include "workspace/Table.h"
 #include "workspace/TableColumns.h"
 
 namespace album {
 
+namespace {
+
+// Whether none of the first `photos` slots has a fixed size.
+bool freeSlots(const QStringList &templateRow, int photos)
+{
+    const QStringList widths = SplitBarList(templateRow[TemplateCol::Widths]);
+    const QStringList heights = SplitBarList(templateRow[TemplateCol::Heights]);
+    for (int k = 0; k < photos; ++k) {
+        if (SlotSide(widths.value(k)) != 0 && SlotSide(heights.value(k)) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QList<TemplateKind> TemplateKinds()
 {
     return {TemplateKind::Landscape, TemplateKind::Portrait, TemplateKind::Either, TemplateKind::SinglePhoto,
-            TemplateKind::MultiPhoto};
+            TemplateKind::MultiPhoto, TemplateKind::FullScreen};
 }
 
 QString TemplateKindName(TemplateKind kind)
@@ -24,9 +42,11 @@ QString TemplateKindName(TemplateKind kind)
     case TemplateKind::SinglePhoto:
         return QStringLiteral("单张相片");
     case TemplateKind::MultiPhoto:
+        return QStringLiteral("多张相片");
+    case TemplateKind::FullScreen:
         break;
     }
-    return QStringLiteral("多张相片");
+    return QStringLiteral("全屏效果");
 }
 
 bool TemplateIsOfKind(const QStringList &templateRow, TemplateKind kind)
@@ -47,6 +67,8 @@ bool TemplateIsOfKind(const QStringList &templateRow, TemplateKind kind)
         return numeric && photos == 1;
     case TemplateKind::MultiPhoto:
         return numeric && photos > 1;
+    case TemplateKind::FullScreen:
+        return numeric && photos >= 1 && freeSlots(templateRow, photos);
     }
     return false;
 }

@@ -16,6 +16,7 @@ enum class TemplateKind {
     Either,       // "横竖通用": every slot takes either (mark "shuheng")
     SinglePhoto,  // "单张相片": shows one photo
     MultiPhoto,   // "多张相片": shows two photos or more
+    FullScreen,   // "全屏效果": no slot has a fixed size, photos fill the 1920 × 1080 box
 };
 
 // Every kind, in the order they are offered.

@@ -19,10 +19,6 @@ namespace album {
 
 namespace {
 
-// Sample pictures are made no larger than this on their long side; the
-// player scales them to their slot, and previews are small.
-constexpr int kSampleLongSide = 480;
-
 // Removes the scratch folder when the rendering is over, however it ends.
 class ScratchFolder {
 public:
@@ -35,11 +31,14 @@ private:
     QString m_path;
 };
 
+// Sample pictures are made at exactly their asset's size: the player then
+// hands the JPEG to the renderer as it is, where a picture of another size
+// would be fitted and encoded anew, which costs far more than painting it.
 QSize sampleSize(QSize box)
 {
     if (!box.isValid() || box.isEmpty())
-        box = QSize(1620, 1080);
-    return box.scaled(QSize(kSampleLongSide, kSampleLongSide), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        return QSize(1620, 1080);
+    return box.boundedTo(QSize(TemplatePlayer::kMaxFrameSide, TemplatePlayer::kMaxFrameSide));
 }
 
 }  // namespace
