@@ -161,9 +161,9 @@ TEST_F(TemplateManagementTest, InstancesOfferTheTemplatesThatTakeTheirPhotosInOr
         QString text;
     };
     const Refusal refusals[] = {
-        {0, 0, "模板 1显示 1 张相片，这一段有 2 张相片，不能更换。"},
-        {0, 7, "模板 8的第 2 个相片位置不适合横照片，不能更换。"},
-        {3, 0, "模板 1的第 1 个相片位置不适合竖照片，不能更换。"},
+        {0, 0, "模板 1 显示 1 张相片，这一段有 2 张相片，不能更换。"},
+        {0, 7, "模板 8 的第 2 个相片位置不适合横照片，不能更换。"},
+        {3, 0, "模板 1 的第 1 个相片位置不适合竖照片，不能更换。"},
         {3, 99, "所选模板不存在。"},
     };
     for (const Refusal &r : refusals)
@@ -257,8 +257,8 @@ TEST_F(TemplateManagementTest, AFailedChangeLeavesTheAlbumAsItWas)
     };
     const QString missingPackage = project.TemplateTable.cell(1, TemplateCol::Location);
     const Case cases[] = {
-        {"other photo count", 3, 4, {}, "模板 5显示 2 张相片，这一段有 1 张相片，不能更换。"},
-        {"other orientation", 3, 2, {}, "模板 3的第 1 个相片位置不适合横照片，不能更换。"},
+        {"other photo count", 3, 4, {}, "模板 5 显示 2 张相片，这一段有 1 张相片，不能更换。"},
+        {"other orientation", 3, 2, {}, "模板 3 的第 1 个相片位置不适合横照片，不能更换。"},
         {"no such instance", 9, 1, {}, "相册中没有第 9 段。"},
         {"missing package", 3, 1, [&] { QFile::remove(missingPackage); }, DamagedPackageMessage(missingPackage)},
         {"photo gone", 2, 5, [&] { QFile::remove(files[3]); }, "无法读取相片文件：" + files[3]},

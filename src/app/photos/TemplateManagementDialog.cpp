@@ -9,8 +9,6 @@
 #include "templates/TemplateFit.h"
 #include "workspace/Project.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace album {
 

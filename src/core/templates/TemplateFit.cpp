@@ -28,7 +28,7 @@ QString TemplateChangeRefusal(const Project &project, const TemplateInstance &in
     bool numeric = false;
     const int shows = row[TemplateCol::PhotoCount].trimmed().toInt(&numeric);
     if (!numeric || shows != photos) {
-        return name + QStringLiteral("显示 ") + (numeric ? QString::number(shows) : QStringLiteral("?"))
+        return name + QStringLiteral(" 显示 ") + (numeric ? QString::number(shows) : QStringLiteral("?"))
                + QStringLiteral(" 张相片，这一段有 ") + QString::number(photos)
                + QStringLiteral(" 张相片，不能更换。");
     }
@@ -40,7 +40,7 @@ QString TemplateChangeRefusal(const Project &project, const TemplateInstance &in
         const QString photo = orientation == QLatin1String("shu_zhao") ? QStringLiteral("竖照片")
                               : orientation == QLatin1String("heng_zhao") ? QStringLiteral("横照片")
                                                                           : QStringLiteral("相片");
-        return name + QStringLiteral("的第 ") + QString::number(k) + QStringLiteral(" 个相片位置不适合")
+        return name + QStringLiteral(" 的第 ") + QString::number(k) + QStringLiteral(" 个相片位置不适合")
                + photo + QStringLiteral("，不能更换。");
     }
     return QString();
