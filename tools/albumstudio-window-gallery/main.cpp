@@ -14,6 +14,7 @@
 #include "MusicLyricsPreviewShots.h"
 #include "PhotoGridShots.h"
 #include "ProductionShots.h"
+#include "TemplateManagementShots.h"
 
 #include "frame/SkinStyle.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     album::gallery::shootEffectWindows(gallery, album);
     album::gallery::shootMusicLyricsPreviews(gallery, album);
     album::gallery::shootPhotoGridWindows(gallery, album);
+    album::gallery::shootTemplateManagementWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+#include "templates/PackagePayload.h"
+
+#include "templates/LayeredPackage.h"
+#include "templates/PackageError.h"
+
+#include <QFile>
+
+namespace album {
+
+QByteArray ReadPackagePayload(const QString &package)
+{
+    QFile file(package);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PackageError(package, QStringLiteral("cannot open: ") + file.errorString());
+    if (file.size() > LayeredPackage::kMaxLayerBytes)
+        throw PackageError(package, QStringLiteral("file too large"));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        throw PackageError(package, QStringLiteral("cannot read: ") + file.errorString());
+    return LayeredPackage::UnwrapAll(bytes, package);
+}
+
+}  // namespace album
