@@ -18,7 +18,11 @@ bool writeTestVideo(const QString &path, const TestVideo &video, QString *log)
     } else {
         QString labels;
         for (int i = 0; i < video.colours.size(); ++i) {
-            picture += QStringLiteral("color=c=%1:s=%2:r=%3:d=1[c%4];").arg(video.colours[i], size).arg(video.rate).arg(i);
+            picture += QStringLiteral("color=c=%1:s=%2:r=%3:d=%4[c%5];")
+                           .arg(video.colours[i], size)
+                           .arg(video.rate)
+                           .arg(video.seconds / video.colours.size())
+                           .arg(i);
             labels += QStringLiteral("[c%1]").arg(i);
         }
         picture += labels + QStringLiteral("concat=n=%1[out0]").arg(video.colours.size());

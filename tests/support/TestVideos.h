@@ -14,7 +14,7 @@ struct TestVideo {
     QSize size{320, 240};
     int rate = 25;            // pictures per second
     double seconds = 2;
-    QStringList colours;      // one second of each colour; empty: the moving test pattern
+    QStringList colours;      // each colour for an equal part of the time; empty: the moving test pattern
     QString videoCodec = QStringLiteral("mpeg4");
     QString audioCodec = QStringLiteral("libmp3lame");  // empty: no sound
     int toneHz = 1000;
