@@ -7,6 +7,7 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "MainWindowShots.h"
+#include "OpeningVideoShots.h"
 #include "ProductionShots.h"
 
 #include "frame/SkinStyle.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     album::gallery::Gallery gallery(QString::fromLocal8Bit(argv[1]));
     album::gallery::shootMainWindows(gallery, album);
     album::gallery::shootProductionWindows(gallery, album);
+    album::gallery::shootOpeningVideoWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }
