@@ -11,6 +11,7 @@
 #include "production/FrameOverlay.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionJob.h"
+#include "production/opening/VideoClip.h"
 #include "production/player/TemplatePlayer.h"
 
 #include <QDir>
@@ -236,6 +237,9 @@ TEST_P(OpeningSoundTest, VideoSoundThenTheSongs)
     ASSERT_TRUE(media.ok);
     ASSERT_EQ(media.video.size(), 1);
     EXPECT_EQ(media.video.first().frames, album.albumFrames() + kOpening);
+    // Read back by its time stamps as an opening video would be: the MP3
+    // sound does not move the pictures.
+    EXPECT_EQ(VideoClip(output.edVideoOut).frameCount(), album.albumFrames() + kOpening);
     if (!c.videoSound && !c.song) {
         EXPECT_TRUE(media.audio.isEmpty());
         EXPECT_TRUE(job.encoderLog().lines().contains(QStringLiteral("Total samples: 0")));

@@ -64,6 +64,11 @@ bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize 
         return fail(error, QStringLiteral("无法创建输出格式"), err);
     m_output.reset(raw);
     m_packet.reset(av_packet_alloc());
+    // An AVI has no time stamps to shift: moving every stream later to make
+    // room for the MP3 encoder's delay would move every picture after the
+    // first one a frame later in its index (and add a frame to its length).
+    if (std::strcmp(profile.muxer, "avi") == 0)
+        m_output->avoid_negative_ts = AVFMT_AVOID_NEG_TS_DISABLED;
 
     if (!openVideo(error))
         return false;
