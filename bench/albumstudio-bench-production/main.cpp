@@ -4,7 +4,11 @@
 // composition. The last line is "ratio=R", R = production fps / floor fps.
 // With --preview the production also makes the production window's picture
 // of the frame being encoded (four times a second, 574 x 322), as the
-// window does.
+// window does. With --opening SECONDS the album starts with an opening video
+// of that length (1280 x 720 AVI with sound, every picture different); the
+// frames per second then count its pictures too.
+
+#include "SampleOpening.h"
 
 #include "photos/image/BmpFile.h"
 #include "photos/import/ImportJob.h"
@@ -132,16 +136,33 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const QStringList arguments = QCoreApplication::arguments();
+    const int openingIndex = int(arguments.indexOf(QStringLiteral("--opening")));
+    if (openingIndex >= 0) {
+        const int openingSeconds = arguments.value(openingIndex + 1).toInt();
+        project.settings.OpeningVideoPath = WriteSampleOpening(work.path(), openingSeconds);
+        if (openingSeconds <= 0 || project.settings.OpeningVideoPath.isEmpty()) {
+            std::fprintf(stderr, "--opening needs a number of seconds\n");
+            return 1;
+        }
+    }
+
     const AlbumOutput output = VideoAlbumOutput(work.path() + QStringLiteral("/album"), QStringLiteral(".mpg"));
     ProductionJob job(project, notifier, kFrame, output);
     const bool withPreview = QCoreApplication::arguments().contains(QStringLiteral("--preview"));
     FramePreview preview(QSize(574, 322), 250);
-    if (withPreview) {
+    QElapsedTimer clock;
+    double openingSeconds = 0;  // until the first composed frame after the opening video
+    {
         ProductionJob::Callbacks callbacks;
-        callbacks.frame = [&preview](const QImage &frame, long long) { preview.offer(frame); };
+        callbacks.frame = [&](const QImage &frame, long long number) {
+            if (withPreview)
+                preview.offer(frame);
+            if (openingSeconds == 0 && job.openingFrames() > 0 && number > job.openingFrames())
+                openingSeconds = clock.nsecsElapsed() / 1e9;
+        };
         job.setCallbacks(callbacks);
     }
-    QElapsedTimer clock;
     clock.start();
     const ProductionOutcome outcome = job.run();
     const double seconds = clock.nsecsElapsed() / 1e9;
@@ -153,6 +174,11 @@ int main(int argc, char **argv)
     const double production = frames / seconds;
     std::printf("photos=%d instances=%s frames=%lld size=%dx%d DVD PAL\n", kPhotos,
                 qPrintable(project.settings.Edit_mobanleijia_sum), frames, kFrame.width(), kFrame.height());
+    if (job.openingFrames() > 0)
+        std::printf("opening video: %lld frames (1280x720 AVI with sound) included; start step and opening "
+                    "%.2f s, %.1f frames/s; the rest %.1f frames/s\n",
+                    job.openingFrames(), openingSeconds, (job.openingFrames() + 1) / openingSeconds,
+                    (frames - job.openingFrames() - 1) / (seconds - openingSeconds));
     std::printf("production: %.2f s, %.1f frames/s\n", seconds, production);
     if (withPreview)
         std::printf("preview pictures made: %d\n", preview.pictures());
@@ -160,6 +186,7 @@ int main(int argc, char **argv)
 
     // "停止制作" during the album: from the stop to the end of the job (the
     // conversion closed, the work files gone), as the production window sees it.
+    project.settings.OpeningVideoPath.clear();
     {
         ProductionJob stopped(project, notifier, kFrame, VideoAlbumOutput(work.path() + QStringLiteral("/stopped"), QStringLiteral(".mpg")));
         QElapsedTimer sinceStop;

@@ -76,6 +76,9 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
             if (!value(&v))
                 return false;
             o.karaoke << v;
+        } else if (arg == QLatin1String("--opening-video")) {
+            if (!value(&o.openingVideo))
+                return false;
         } else if (arg == QLatin1String("--seed")) {
             if (!value(&v))
                 return false;
@@ -167,6 +170,9 @@ QString MakeHelpText()
         "  --ksc FILE            a karaoke script (KSC); the first goes with the first\n"
         "                        song, and so on. Repeat for more. Its two rows are\n"
         "                        wiped from white to blue as the song plays\n"
+        "  --opening-video FILE  a video (AVI, MP4, MOV, MPG, MKV, WMV, ...) that plays\n"
+        "                        first with its own sound; the photos, songs, lyrics,\n"
+        "                        captions and effects all start when it has ended\n"
         "  --seed N              repeatable template draws\n"
         "  --caption \"MM:SS,N,TEXT\"\n"
         "                        a caption that glides across the picture from MM:SS on:\n"
@@ -188,7 +194,7 @@ QString MakeHelpText()
         "  -h, --help            this text\n"
         "\n"
         "The album lasts as long as its templates together plus 100 frames, at 25 frames\n"
-        "per second.\n"
+        "per second, and the opening video's length before them.\n"
         "\n"
         "Working folder: the command works in a temporary program folder of its own, in\n"
         "which the templates installed beside this executable (smxcwjj/wj_0_or_2/wjj_01,\n"

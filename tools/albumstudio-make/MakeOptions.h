@@ -23,6 +23,7 @@ struct MakeOptions {
     QStringList music;    // --music, in order
     QStringList lyrics;   // --lyrics, in order
     QStringList karaoke;  // --ksc, in order
+    QString openingVideo; // --opening-video
     std::optional<unsigned> seed;
     bool plan = false;
     bool help = false;

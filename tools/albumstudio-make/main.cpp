@@ -20,6 +20,7 @@
 #include "production/ProductionJob.h"
 #include "production/overlays/AlbumOverlays.h"
 #include "production/TemplatePlayList.h"
+#include "production/opening/VideoClip.h"
 #include "templates/RandomIndex.h"
 #include "workspace/Project.h"
 #include "workspace/Startup.h"
@@ -52,6 +53,17 @@ int make(const MakeOptions &options)
                 printErr(QStringLiteral("没有找到文件：") + file);
                 return 1;
             }
+        }
+    }
+    // The opening video is checked before any work is done.
+    QString openingVideo;
+    if (!options.openingVideo.isEmpty()) {
+        openingVideo = QFileInfo(options.openingVideo).absoluteFilePath();
+        try {
+            VideoClip check(openingVideo);
+        } catch (const VideoClipError &e) {
+            printErr(e.text());
+            return 1;
         }
     }
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/albumstudio-make-XXXXXX"));
@@ -99,6 +111,7 @@ int make(const MakeOptions &options)
     project.settings.Edit_VCDSVCDDVD_leixing = options.type;
     project.settings.Edit_VCDSVCDDVD_zhishi = options.system;
     project.settings.Edit_huanmian_zhiliang = options.quality;
+    project.settings.OpeningVideoPath = openingVideo;
     OutputSizeChoice size;
     size.PrepareSizeDialog(options.type, SizeListForType(options.type));
     size.chooseSize(options.size);

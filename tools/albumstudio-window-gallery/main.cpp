@@ -13,6 +13,7 @@
 #include "PhotoPreviewShots.h"
 #include "MusicLyricsPreviewShots.h"
 #include "PhotoGridShots.h"
+#include "OpeningVideoShots.h"
 #include "ProductionShots.h"
 #include "TemplateManagementShots.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     album::gallery::shootMusicLyricsPreviews(gallery, album);
     album::gallery::shootPhotoGridWindows(gallery, album);
     album::gallery::shootTemplateManagementWindows(gallery, album);
+    album::gallery::shootOpeningVideoWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -114,6 +114,8 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
 
     m_totalFrames = pictureList.MclListGetFrameCount();
     m_totalSamples = soundList.MclListGetSampleCount();
+    if (settings.leadingSound.isSet())
+        m_totalSamples += settings.leadingSound.samples(44100);
     m_log.add(QStringLiteral("Total frames:  ") + QString::number(m_totalFrames));
     m_log.add(QStringLiteral("Total samples: ") + QString::number(m_totalSamples));
 
@@ -123,6 +125,8 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
         encoder.MclSetFormatPreset(disc, tvSystem);
     encoder.MclVideoSetKeepDuration(settings.keepDuration ? -1 : 0);
     encoder.MclAudioSetTruncateToVideo(-1);
+    if (settings.leadingSound.isSet())
+        encoder.MclAudioSetLeadIn(settings.leadingSound.path, settings.leadingSound.frames);
     if (setsFrameFormat(settings.type, settings.quality))
         encoder.MclVideoSetFormat(settings.frameSize.width(), settings.frameSize.height(), 32);
     if (settings.quality == QLatin1String("gaoqing_huazhi"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "production/ProductionLogs.h"
+#include "production/encoder/LeadingSound.h"
 
 #include <QImage>
 #include <QSize>
@@ -23,6 +24,7 @@ struct EncodingSettings {
     bool keepDuration = true;                             // chkKeepDuration
     QString videoOut;                                     // edVideoOut
     QString audioOut;                                     // edAudioOut
+    LeadingSound leadingSound;  // the opening video's sound, before the songs
 };
 
 // How a conversion went.

@@ -269,7 +269,7 @@ void ProductionJob::ComposeFrame()
         m_writtenFrame = composedFrame(true);
         m_frameQueue.post(m_writtenFrame, m_files.frameFile);
         if (m_callbacks.frame)
-            m_callbacks.frame(m_writtenFrame, m_state.albumFrame);
+            m_callbacks.frame(m_writtenFrame, m_openingFrames + m_state.albumFrame);
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());

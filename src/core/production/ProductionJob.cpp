@@ -6,6 +6,8 @@
 #include "platform/Notifier.h"
 #include "production/FrameOverlay.h"
 #include "production/TemplatePlayList.h"
+#include "production/opening/OpeningVideoFeed.h"
+#include "production/opening/VideoClip.h"
 #include "production/player/TemplatePlayer.h"
 #include "workspace/Project.h"
 
@@ -54,6 +56,15 @@ void ProductionJob::stop()
 
 void ProductionJob::StartStep()
 {
+    // The opening video is checked before anything is written.
+    m_opening.reset();
+    m_openingPath = m_project.settings.OpeningVideoPath;
+    m_openingFrames = 0;
+    if (!m_openingPath.isEmpty()) {
+        m_opening = std::make_unique<OpeningVideoFeed>(m_openingPath, m_frameSize);
+        m_openingFrames = m_opening->frames();
+    }
+
     createPlayer();
     m_loadLog.clear();
     m_errorLog.clear();
@@ -77,12 +88,16 @@ void ProductionJob::StartStep()
     if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
         throw PictureError(m_files.handOverPicture, QStringLiteral("cannot be written"));
 
-    const long long n = BuildTemplatePlayList(m_project);
+    // The opening video's pictures come first; the encoder takes them from
+    // memory, one per entry naming the video.
+    const long long n = BuildTemplatePlayList(m_project) + m_openingFrames;
     m_overallValue = 0;
     m_overallMaximum = 2 * n;
     m_pictures.clear();
     m_pictures.reserve(n);
-    for (long long i = 0; i < n; ++i)
+    for (long long i = 0; i < m_openingFrames; ++i)
+        m_pictures.append(m_openingPath);
+    for (long long i = m_openingFrames; i < n; ++i)
         m_pictures.append(m_files.frameFile);
     m_overallValue = n;
     if (m_callbacks.overall)
@@ -91,6 +106,12 @@ void ProductionJob::StartStep()
     const Table &music = m_project.MusicTable;
     for (int r = 0; r < music.rowCount(); ++r)
         m_sounds.append(music.cell(r, MusicCol::Location));
+    // The video's own sound plays during it, silence when it has none; the
+    // songs start when it ends. A silent video without songs leaves the
+    // album without sound.
+    m_leadingSound = LeadingSound{};
+    if (m_opening && (m_opening->hasSound() || !m_sounds.isEmpty()))
+        m_leadingSound = LeadingSound{m_openingPath, m_openingFrames};
 
     for (FrameOverlay *overlay : m_overlays)
         overlay->start(m_project, m_frameSize);
@@ -107,6 +128,10 @@ ProductionOutcome ProductionJob::run()
         m_notifier.MessageBox(QStringLiteral("相册制作失败：") + QString::fromStdString(e.what()));
         FinishProduction();
         return ProductionOutcome::Failed;
+    } catch (const VideoClipError &e) {
+        m_notifier.MessageBox(QStringLiteral("相册制作失败：") + e.text());
+        FinishProduction();
+        return ProductionOutcome::Failed;
     }
     LoadNextTemplate();
     if (m_foreignTemplate) {
@@ -115,12 +140,15 @@ ProductionOutcome ProductionJob::run()
     }
 
     EncodingJob::Callbacks callbacks;
-    callbacks.pictureStep = [this](long long) {
+    callbacks.pictureStep = [this](long long picture) {
         if (m_stopRequested || m_foreignTemplate || !m_writeError.isEmpty()) {
             m_encoding->AbortConversion();
             return;
         }
-        ComposeFrame();
+        if (picture < m_openingFrames)
+            AdvanceOpening(picture);
+        else
+            ComposeFrame();
         advanceOverall();
         pump();
         m_stepValue = m_stepValue >= 100 ? 1 : m_stepValue + 1;
@@ -136,6 +164,10 @@ ProductionOutcome ProductionJob::run()
     // The encoder takes the frame just written from memory instead of
     // decoding the file again.
     callbacks.pictureMemory = [this](const QString &path, QImage *picture) {
+        if (m_opening && path == m_openingPath) {
+            *picture = m_opening->picture();
+            return true;
+        }
         if (path != m_files.frameFile || m_writtenFrame.isNull())
             return false;
         *picture = m_writtenFrame;
@@ -153,6 +185,7 @@ ProductionOutcome ProductionJob::run()
     settings.keepDuration = m_keepDuration;
     settings.videoOut = m_output.edVideoOut;
     settings.audioOut = m_output.edAudioOut;
+    settings.leadingSound = m_leadingSound;
     const EncodingOutcome outcome = m_encoding->run(m_pictures, m_sounds, settings);
     const QString errorText = m_encoding->errorText();
     FinishProduction();
@@ -167,6 +200,21 @@ ProductionOutcome ProductionJob::run()
     if (outcome == EncodingOutcome::NothingToConvert)
         return ProductionOutcome::NothingToConvert;
     return m_stopRequested ? ProductionOutcome::Stopped : ProductionOutcome::Finished;
+}
+
+void ProductionJob::AdvanceOpening(long long picture)
+{
+    if (!m_opening)
+        return;
+    if (picture + 1 < m_openingFrames) {
+        m_opening->advance();
+        if (m_callbacks.frame)
+            m_callbacks.frame(m_opening->picture(), picture + 1);
+    } else {
+        // The video is over; the frame file holds the black opening picture
+        // the encoder takes next.
+        m_opening.reset();
+    }
 }
 
 void ProductionJob::FinishProduction()
@@ -188,6 +236,7 @@ void ProductionJob::FinishProduction()
     }
     m_helperPlayer.reset();
     m_player.reset();
+    m_opening.reset();
 }
 
 }  // namespace album

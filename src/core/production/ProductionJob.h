@@ -7,6 +7,7 @@
 #include "production/ProductionFiles.h"
 #include "production/ProductionLogs.h"
 #include "production/ProductionState.h"
+#include "production/encoder/LeadingSound.h"
 
 #include <QImage>
 #include <QSize>
@@ -20,6 +21,7 @@
 namespace album {
 
 class Notifier;
+class OpeningVideoFeed;
 class Project;
 class TemplatePlayer;
 
@@ -34,7 +36,9 @@ enum class ProductionOutcome {
 
 // One album production without a window: the start step, the encoding job,
 // frame composition with the template hand-overs and the closing template,
-// and the finish step. Progress, logs and the stop button are callbacks and
+// and the finish step. With an opening video set, the album starts with the
+// video's pictures and sound; the black opening picture, the templates, the
+// overlays' clocks and the songs all follow it. Progress, logs and the stop button are callbacks and
 // calls that the production window (or a terminal) connects to.
 //
 // Waits are bounded: a movie that has not reported its pictures after
@@ -52,8 +56,10 @@ public:
         std::function<void()> pump;
         // A movie does not carry the marker: the program should close.
         std::function<void(const QString &moviePath)> foreignTemplate;
-        // Every composed frame, as the encoder takes it, with its number
-        // from 1 (a picture shared with the job: copy it to keep it).
+        // Every picture made for the encoder after the first one (the
+        // opening video's pictures and the composed frames), as the encoder
+        // takes it, with its place in the picture list: 1 for the second
+        // picture (a picture shared with the job: copy it to keep it).
         std::function<void(const QImage &frame, long long number)> frame;
     };
 
@@ -81,6 +87,8 @@ public:
     void StartStep();
     void LoadNextTemplate();
     void ComposeFrame();
+    // After the encoder took `picture` of the opening video: the next one.
+    void AdvanceOpening(long long picture);
     void HideOverlays();
     void ShowOverlays();
     void FinishProduction();
@@ -90,8 +98,12 @@ public:
     const ProductionFiles &files() const { return m_files; }
     const AlbumOutput &output() const { return m_output; }
     QSize frameSize() const { return m_frameSize; }
-    // N: picture entries of the album (instance frames + 100).
+    // N: picture entries of the album (opening video frames + instance frames + 100).
     long long pictureCount() const { return m_pictures.size(); }
+    // Album frames of the opening video; 0 without one.
+    long long openingFrames() const { return m_openingFrames; }
+    // The sound before the songs (the opening video's); unset without one.
+    const LeadingSound &leadingSound() const { return m_leadingSound; }
     const QStringList &pictureList() const { return m_pictures; }  // ListBox_Video
     const QStringList &soundList() const { return m_sounds; }      // ListBox_Audio
     NumberedLog &loadLog() { return m_loadLog; }     // ListBox_jiazai_FLASH_xianshi
@@ -133,6 +145,10 @@ private:
     ProductionState m_state;
     QStringList m_pictures;
     QStringList m_sounds;
+    std::unique_ptr<OpeningVideoFeed> m_opening;  // while its pictures are taken
+    QString m_openingPath;
+    long long m_openingFrames = 0;
+    LeadingSound m_leadingSound;
     QStringList m_playedMovies;
     NumberedLog m_loadLog;
     NumberedLog m_errorLog;

@@ -37,6 +37,8 @@ struct ProjectSettings {
     // the chosen landscape and portrait option.
     QString LandscapeCropSetting = QStringLiteral("横照片剪裁成全屏效果");  // or "横照片剪裁成模板特效默认效果"
     QString PortraitCropSetting = QStringLiteral("竖照片剪裁成局部放大效果");  // or "竖照片使用模板特效默认效果"
+    // "片头视频": the video file that plays before the photos; empty for none.
+    QString OpeningVideoPath;
 };
 
 }  // namespace album

@@ -136,13 +136,16 @@ bool MclEncoder::MclConvert()
         raiseError(kErrorGeneral, QStringLiteral("不支持的输出文件类型：") + m_videoFile);
         return false;
     }
-    if (profile.isPictureSequence() || m_audioCodecChoice != 2)
+    LeadingSound lead = m_lead;
+    if (profile.isPictureSequence() || m_audioCodecChoice != 2) {
         songs.clear();
+        lead = LeadingSound{};
+    }
 
     MediaWriter writer;
     QString error;
     auto songError = [this](const QString &message) { raiseError(kErrorSound, message); };
-    if (!writer.open(outputPath, profile, albumFrame, songs, m_truncateSound, songError, &error)) {
+    if (!writer.open(outputPath, profile, albumFrame, songs, lead, m_truncateSound, songError, &error)) {
         raiseError(kErrorGeneral, error);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/encoder/LeadingSound.h"
 #include "production/encoder/OutputProfile.h"
 
 #include <QElapsedTimer>
@@ -78,6 +79,9 @@ public:
     void MclVideoSetKeepDuration(int flag) { m_keepDuration = flag != 0; }
     // -1: the sound ends with the video.
     void MclAudioSetTruncateToVideo(int flag) { m_truncateSound = flag != 0; }
+    // Sound of `frames` album frames before the sound list: the sound of
+    // `path`, cut or padded with silence to that length (the opening video's).
+    void MclAudioSetLeadIn(const QString &path, long long frames) { m_lead = LeadingSound{path, frames}; }
     // Album frame size; the bit depth is accepted and pictures are always 24-bit.
     void MclVideoSetFormat(int width, int height, int bitsPerPixel);
     // Asks for the highest rates the output format allows.
@@ -119,6 +123,7 @@ private:
     int m_system = 0;
     bool m_keepDuration = true;
     bool m_truncateSound = true;
+    LeadingSound m_lead;
     QSize m_frameSize;
     bool m_highRates = false;
     int m_audioCodecChoice = 2;

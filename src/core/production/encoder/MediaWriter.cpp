@@ -45,7 +45,7 @@ bool MediaWriter::fail(QString *error, const QString &what, int code)
 }
 
 bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize albumFrame, const QStringList &songs,
-                       bool truncateSound, SoundFeed::ErrorReport songError, QString *error)
+                       const LeadingSound &lead, bool truncateSound, SoundFeed::ErrorReport songError, QString *error)
 {
     m_profile = profile;
     m_path = path;
@@ -64,10 +64,16 @@ bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize 
         return fail(error, QStringLiteral("无法创建输出格式"), err);
     m_output.reset(raw);
     m_packet.reset(av_packet_alloc());
+    // An AVI has no time stamps to shift: moving every stream later to make
+    // room for the MP3 encoder's delay would move every picture after the
+    // first one a frame later in its index (and add a frame to its length).
+    if (std::strcmp(profile.muxer, "avi") == 0)
+        m_output->avoid_negative_ts = AVFMT_AVOID_NEG_TS_DISABLED;
 
     if (!openVideo(error))
         return false;
-    if (profile.audioCodec != AV_CODEC_ID_NONE && !songs.isEmpty() && !openAudio(songs, std::move(songError), error))
+    if (profile.audioCodec != AV_CODEC_ID_NONE && (!songs.isEmpty() || lead.isSet())
+        && !openAudio(songs, lead, std::move(songError), error))
         return false;
 
     if (!(m_output->oformat->flags & AVFMT_NOFILE)) {
@@ -157,7 +163,8 @@ bool MediaWriter::openVideo(QString *error)
     return true;
 }
 
-bool MediaWriter::openAudio(const QStringList &songs, SoundFeed::ErrorReport songError, QString *error)
+bool MediaWriter::openAudio(const QStringList &songs, const LeadingSound &lead, SoundFeed::ErrorReport songError,
+                            QString *error)
 {
     const AVCodec *codec = avcodec_find_encoder(m_profile.audioCodec);
     if (!codec)
@@ -189,7 +196,8 @@ bool MediaWriter::openAudio(const QStringList &songs, SoundFeed::ErrorReport son
     m_audioFrame->nb_samples = c->frame_size > 0 ? c->frame_size : 1152;
     if ((err = av_frame_get_buffer(m_audioFrame.get(), 0)) < 0)
         return fail(error, QStringLiteral("内存不足"), err);
-    m_sound = std::make_unique<SoundFeed>(songs, c->sample_rate, c->sample_fmt, c->ch_layout, std::move(songError));
+    m_sound = std::make_unique<SoundFeed>(songs, c->sample_rate, c->sample_fmt, c->ch_layout, std::move(songError),
+                                          lead);
     return true;
 }
 

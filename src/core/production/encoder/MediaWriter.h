@@ -22,10 +22,11 @@ public:
     MediaWriter(const MediaWriter &) = delete;
     MediaWriter &operator=(const MediaWriter &) = delete;
 
-    // `albumFrame` is the size of the pictures that will be written. With
-    // `truncateSound` the sound ends with the last picture.
+    // `albumFrame` is the size of the pictures that will be written. The
+    // sound is `lead` (when set) followed by the songs. With `truncateSound`
+    // the sound ends with the last picture.
     bool open(const QString &path, const OutputProfile &profile, QSize albumFrame, const QStringList &songs,
-              bool truncateSound, SoundFeed::ErrorReport songError, QString *error);
+              const LeadingSound &lead, bool truncateSound, SoundFeed::ErrorReport songError, QString *error);
 
     // Encodes `picture` as the next output frame.
     bool writeFrame(const QImage &picture, QString *error);
@@ -39,7 +40,8 @@ public:
 
 private:
     bool openVideo(QString *error);
-    bool openAudio(const QStringList &songs, SoundFeed::ErrorReport songError, QString *error);
+    bool openAudio(const QStringList &songs, const LeadingSound &lead, SoundFeed::ErrorReport songError,
+                   QString *error);
     bool encode(AVCodecContext *codec, AVStream *stream, AVFrame *frame, QString *error);
     bool writeSoundUpTo(double seconds, bool last, QString *error);
     bool fail(QString *error, const QString &what, int code);

@@ -7,13 +7,15 @@ namespace album {
 using namespace ffmpeg;
 
 SoundFeed::SoundFeed(QStringList songs, int sampleRate, AVSampleFormat format, const AVChannelLayout &layout,
-                     ErrorReport report)
+                     ErrorReport report, const LeadingSound &lead)
     : m_songs(std::move(songs)),
       m_sampleRate(sampleRate),
       m_format(format),
       m_report(std::move(report)),
       m_decoded(av_frame_alloc()),
-      m_packet(av_packet_alloc())
+      m_packet(av_packet_alloc()),
+      m_lead(lead),
+      m_leadLeft(lead.isSet() ? lead.samples(sampleRate) : 0)
 {
     av_channel_layout_copy(&m_layout, &layout);
     m_fifo.reset(av_audio_fifo_alloc(m_format, m_layout.nb_channels, 4096));
@@ -41,44 +43,108 @@ bool SoundFeed::openNextSong()
     closeSong();
     while (m_next < m_songs.size()) {
         m_currentSong = m_songs[m_next++];
-        AVFormatContext *raw = nullptr;
-        const QByteArray path = QFile::encodeName(m_currentSong);
-        int err = avformat_open_input(&raw, path.constData(), nullptr, nullptr);
-        if (err < 0) {
-            report(m_currentSong, errorText(err));
-            continue;
-        }
-        m_input.reset(raw);
-        if ((err = avformat_find_stream_info(m_input.get(), nullptr)) < 0) {
-            report(m_currentSong, errorText(err));
-            continue;
-        }
-        const AVCodec *codec = nullptr;
-        m_stream = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        if (m_stream < 0 || !codec) {
-            report(m_currentSong, QStringLiteral("没有音频"));
-            continue;
-        }
-        m_decoder.reset(avcodec_alloc_context3(codec));
-        avcodec_parameters_to_context(m_decoder.get(), m_input->streams[m_stream]->codecpar);
-        if ((err = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0) {
-            report(m_currentSong, errorText(err));
-            continue;
-        }
-        if (m_decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(&m_decoder->ch_layout, m_decoder->ch_layout.nb_channels);
-        SwrContext *swr = nullptr;
-        err = swr_alloc_set_opts2(&swr, &m_layout, m_format, m_sampleRate, &m_decoder->ch_layout,
-                                  m_decoder->sample_fmt, m_decoder->sample_rate, 0, nullptr);
-        m_resampler.reset(swr);
-        if (err < 0 || (err = swr_init(m_resampler.get())) < 0) {
-            report(m_currentSong, errorText(err));
-            continue;
-        }
-        return true;
+        QString why;
+        if (openSound(m_currentSong, &why))
+            return true;
+        report(m_currentSong, why);
     }
     closeSong();
     return false;
+}
+
+// Opens the first sound stream of `path` with a resampler to the encoder's
+// format; false with the reason when the file has none that can be read.
+bool SoundFeed::openSound(const QString &path, QString *why)
+{
+    closeSong();
+    AVFormatContext *raw = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    int err = avformat_open_input(&raw, file.constData(), nullptr, nullptr);
+    if (err < 0) {
+        *why = errorText(err);
+        return false;
+    }
+    m_input.reset(raw);
+    if ((err = avformat_find_stream_info(m_input.get(), nullptr)) < 0) {
+        *why = errorText(err);
+        closeSong();
+        return false;
+    }
+    const AVCodec *codec = nullptr;
+    m_stream = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (m_stream < 0 || !codec) {
+        *why = QStringLiteral("没有音频");
+        closeSong();
+        return false;
+    }
+    m_decoder.reset(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(m_decoder.get(), m_input->streams[m_stream]->codecpar);
+    if ((err = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0) {
+        *why = errorText(err);
+        closeSong();
+        return false;
+    }
+    if (m_decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&m_decoder->ch_layout, m_decoder->ch_layout.nb_channels);
+    SwrContext *swr = nullptr;
+    err = swr_alloc_set_opts2(&swr, &m_layout, m_format, m_sampleRate, &m_decoder->ch_layout, m_decoder->sample_fmt,
+                              m_decoder->sample_rate, 0, nullptr);
+    m_resampler.reset(swr);
+    if (err < 0 || (err = swr_init(m_resampler.get())) < 0) {
+        *why = errorText(err);
+        closeSong();
+        return false;
+    }
+    return true;
+}
+
+// Decoded samples go into the queue; of the leading file only as many as
+// its length leaves room for.
+void SoundFeed::queue(uint8_t **data, int samples)
+{
+    if (m_inLead) {
+        samples = int(std::min<long long>(samples, m_leadLeft));
+        m_leadLeft -= samples;
+    }
+    if (samples > 0)
+        av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(data), samples);
+}
+
+// Pads the leading sound with up to `samples` of silence.
+void SoundFeed::queueSilence(int samples)
+{
+    samples = int(std::min<long long>(samples, m_leadLeft));
+    FramePtr silence(av_frame_alloc());
+    silence->format = m_format;
+    silence->sample_rate = m_sampleRate;
+    av_channel_layout_copy(&silence->ch_layout, &m_layout);
+    silence->nb_samples = samples;
+    if (samples <= 0 || av_frame_get_buffer(silence.get(), 0) < 0) {
+        m_leadLeft = 0;
+        return;
+    }
+    av_samples_set_silence(silence->data, 0, samples, m_layout.nb_channels, m_format);
+    av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(silence->data), samples);
+    m_leadLeft -= samples;
+}
+
+// Queues some of the leading sound: the file's sound while it lasts, then
+// silence up to its length. A file without sound is silence from the start.
+void SoundFeed::fillLead()
+{
+    if (!m_leadOpened) {
+        m_leadOpened = true;
+        QString why;
+        m_currentSong = m_lead.path;
+        m_inLead = !m_lead.path.isEmpty() && openSound(m_lead.path, &why);
+    }
+    if (m_inLead && m_leadLeft > 0 && decodeSome())
+        return;
+    if (m_inLead) {
+        closeSong();
+        m_inLead = false;
+    }
+    queueSilence(4096);
 }
 
 // Decodes until some samples reached the queue; false at the end of the song.
@@ -100,7 +166,7 @@ bool SoundFeed::decodeSome()
                                         m_decoded->nb_samples);
             av_frame_unref(m_decoded.get());
             if (got > 0) {
-                av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(converted->data), got);
+                queue(converted->data, got);
                 return true;
             }
             continue;
@@ -114,7 +180,7 @@ bool SoundFeed::decodeSome()
             if (av_frame_get_buffer(rest.get(), 0) == 0) {
                 const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
                 if (got > 0)
-                    av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(rest->data), got);
+                    queue(rest->data, got);
             }
             return false;
         }
@@ -142,6 +208,15 @@ bool SoundFeed::decodeSome()
 int SoundFeed::read(AVFrame *frame, int samples)
 {
     while (av_audio_fifo_size(m_fifo.get()) < samples) {
+        if (m_leadLeft > 0) {
+            fillLead();
+            continue;
+        }
+        if (m_inLead) {
+            // The leading file is cut at its length.
+            closeSong();
+            m_inLead = false;
+        }
         if (!m_decoder) {
             if (!openNextSong())
                 break;

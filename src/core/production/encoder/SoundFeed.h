@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FfmpegHandles.h"
+#include "production/encoder/LeadingSound.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,13 @@ namespace album {
 
 // The songs of an album decoded one after another, joined without gaps and
 // converted to the sample rate, layout and sample format of the sound encoder.
+// A leading sound, when given, comes first at exactly its length.
 class SoundFeed {
 public:
     using ErrorReport = std::function<void(const QString &message)>;
 
     SoundFeed(QStringList songs, int sampleRate, AVSampleFormat format, const AVChannelLayout &layout,
-              ErrorReport report);
+              ErrorReport report, const LeadingSound &lead = {});
     ~SoundFeed();
     SoundFeed(const SoundFeed &) = delete;
     SoundFeed &operator=(const SoundFeed &) = delete;
@@ -30,9 +32,13 @@ public:
 
 private:
     bool openNextSong();
+    bool openSound(const QString &path, QString *why);
     bool decodeSome();
     void closeSong();
     void report(const QString &song, const QString &why);
+    void fillLead();
+    void queue(uint8_t **data, int samples);
+    void queueSilence(int samples);
 
     QStringList m_songs;
     int m_next = 0;
@@ -51,6 +57,10 @@ private:
     int m_stream = -1;
     bool m_draining = false;
     long long m_samplesRead = 0;
+    LeadingSound m_lead;
+    long long m_leadLeft = 0;  // samples of the leading sound still to queue
+    bool m_leadOpened = false;
+    bool m_inLead = false;  // the leading file is being decoded
 };
 
 }  // namespace album
