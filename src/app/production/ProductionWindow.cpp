@@ -196,6 +196,7 @@ void ProductionWindow::runProduction()
     callbacks.pump = [] { QCoreApplication::processEvents(); };
     callbacks.foreignTemplate = [&foreignMovie](const QString &movie) { foreignMovie = movie; };
     FramePreview preview(m_preview->size() - QSize(2, 2), m_timings.previewIntervalMs);
+    preview.setShape(job.frameSize());
     callbacks.frame = [this, &preview](const QImage &frame, long long) {
         m_stop->setEnabled(true);
         if (preview.offer(frame))

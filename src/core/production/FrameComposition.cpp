@@ -21,7 +21,8 @@ namespace album {
 
 void ProductionJob::createPlayer()
 {
-    m_player = std::make_unique<TemplatePlayer>(m_frameSize);
+    m_player = std::make_unique<TemplatePlayer>(m_composeSize);
+    m_player->setLayoutFrame(m_frameSize);
     m_player->setCommandHandler([this](const QString &command, const QString &) {
         if (command == QLatin1String("picture_0"))
             m_state.picturesReported = true;
@@ -60,7 +61,8 @@ bool ProductionJob::waitForPictures()
 // a line in the player error log, when the movie cannot be played.
 bool ProductionJob::loadMovie(const QString &path)
 {
-    m_player->setFrameSize(m_frameSize);
+    m_player->setFrameSize(m_composeSize);
+    m_player->setLayoutFrame(m_frameSize);
     m_state.picturesReported = false;
     if (!m_player->Movie(path)) {
         m_errorLog.add(m_player->errorString());
@@ -102,9 +104,10 @@ namespace {
 // A second player of `movie`, so that two frames render at once; it loads on
 // a worker thread while the player loads the same movie. Nothing when its
 // load fails or its pictures are not all readable.
-std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, const QString &movie)
+std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, const QString &movie)
 {
     auto helper = std::make_unique<TemplatePlayer>(frameSize);
+    helper->setLayoutFrame(layout);
     if (!helper->Movie(movie))
         return nullptr;
     helper->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
@@ -187,7 +190,7 @@ void ProductionJob::LoadNextTemplate()
             movie = m_files.closingMovie;
         }
         std::future<std::unique_ptr<TemplatePlayer>> helper =
-            std::async(std::launch::async, loadHelperPlayer, m_frameSize, movie);
+            std::async(std::launch::async, loadHelperPlayer, m_composeSize, m_frameSize, movie);
         const bool loaded = loadMovie(movie);
         if (loaded || m_state.closingLoaded) {
             m_playedMovies.append(movie);
@@ -208,7 +211,7 @@ void ProductionJob::probePlayer(const char *prefix)
 const QImage &ProductionJob::composedFrame(bool withOverlays)
 {
     const bool overlays = withOverlays && m_overlaysVisible && !m_overlays.empty();
-    const bool movieFits = !m_movieFrame.isNull() && m_movieFrame.size() == m_frameSize
+    const bool movieFits = !m_movieFrame.isNull() && m_movieFrame.size() == m_composeSize
                            && m_movieFrame.format() == QImage::Format_ARGB32_Premultiplied;
     // A premultiplied picture over black is its own colour values, so without
     // overlays the movie frame is the frame.
@@ -224,7 +227,7 @@ const QImage &ProductionJob::composedFrame(bool withOverlays)
         }
         m_frame.reinterpretAsFormat(QImage::Format_RGB32);
     } else {
-        m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+        m_frame = QImage(m_composeSize, QImage::Format_RGB32);
         m_frame.fill(Qt::black);
         if (!m_movieFrame.isNull()) {
             QPainter painter(&m_frame);
@@ -233,6 +236,10 @@ const QImage &ProductionJob::composedFrame(bool withOverlays)
     }
     if (overlays) {
         QPainter painter(&m_frame);
+        // Overlays are laid out for W x H; a disc frame stretches them with it.
+        if (m_composeSize != m_frameSize)
+            painter.scale(double(m_composeSize.width()) / m_frameSize.width(),
+                          double(m_composeSize.height()) / m_frameSize.height());
         for (const FrameOverlay *overlay : m_overlays)
             overlay->paint(painter);
     }
@@ -243,7 +250,11 @@ const QImage &ProductionJob::composedFrame(bool withOverlays)
 void ProductionJob::saveHandOver(const QImage &picture)
 {
     try {
-        m_frameWriter.write(picture, m_files.handOverBmp);
+        // The next template shows it at the album frame's shape.
+        const QImage shaped = picture.size() == m_frameSize
+                                  ? picture
+                                  : picture.scaled(m_frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_frameWriter.write(shaped, m_files.handOverBmp);
         BmpToJpeg(m_files.handOverBmp, m_files.handOverJpeg);
         QFile::remove(m_files.handOverPicture);
         if (!QFile::copy(m_files.handOverJpeg, m_files.handOverPicture))

@@ -4,6 +4,7 @@
 #include "photos/image/JpegWriter.h"
 #include "photos/image/PictureError.h"
 #include "platform/Notifier.h"
+#include "production/CompositionSize.h"
 #include "production/FrameOverlay.h"
 #include "production/TemplatePlayList.h"
 #include "production/opening/OpeningVideoFeed.h"
@@ -65,13 +66,15 @@ void ProductionJob::StartStep()
         m_openingFrames = m_opening->frames();
     }
 
+    m_composeSize = CompositionSize(m_project.settings.Edit_VCDSVCDDVD_leixing,
+                                    m_project.settings.Edit_VCDSVCDDVD_zhishi, m_frameSize);
     createPlayer();
     m_loadLog.clear();
     m_errorLog.clear();
     m_playedMovies.clear();
     m_state = ProductionState{};
     m_clocks = OverlayClocks{};
-    m_frame = QImage(m_frameSize, QImage::Format_RGB32);
+    m_frame = QImage(m_composeSize, QImage::Format_RGB32);
     m_frame.fill(Qt::black);
     m_movieFrame = QImage();
 
@@ -83,7 +86,15 @@ void ProductionJob::StartStep()
     WriteBmp(m_frame, m_files.frameFile);
     m_writtenFrame = m_frame;
     QFile::remove(m_files.handOverStartJpeg);
-    BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
+    if (m_composeSize != m_frameSize) {
+        // The templates take their first picture at the album frame's shape.
+        QImage black(m_frameSize, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        WriteBmp(black, m_files.handOverBmp);
+        BmpToJpeg(m_files.handOverBmp, m_files.handOverStartJpeg);
+    } else {
+        BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
+    }
     QFile::remove(m_files.handOverPicture);
     if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
         throw PictureError(m_files.handOverPicture, QStringLiteral("cannot be written"));

@@ -98,6 +98,9 @@ public:
     const ProductionFiles &files() const { return m_files; }
     const AlbumOutput &output() const { return m_output; }
     QSize frameSize() const { return m_frameSize; }
+    // The size frames are composed at (CompositionSize): the disc picture's
+    // part for a disc album, else W x H. Set by the start step.
+    QSize compositionSize() const { return m_composeSize; }
     // N: picture entries of the album (opening video frames + instance frames + 100).
     long long pictureCount() const { return m_pictures.size(); }
     // Album frames of the opening video; 0 without one.
@@ -131,6 +134,7 @@ private:
     Project &m_project;
     Notifier &m_notifier;
     QSize m_frameSize;
+    QSize m_composeSize;
     AlbumOutput m_output;
     ProductionFiles m_files;
     Callbacks m_callbacks;

@@ -1,6 +1,7 @@
 // The small parts of a production: clocks, logs, the play list, the encoder
 // settings of each album type.
 
+#include "production/CompositionSize.h"
 #include "production/EncodingJob.h"
 #include "production/FrameClock.h"
 #include "production/ProductionLogs.h"
@@ -23,6 +24,31 @@ TEST(FrameClockTest, TwentyFiveFramesPerSecond)
                  {1499, "00:59"}, {1500, "01:00"}, {25 * 3599, "59:59"}, {25 * 3600, "00:00"}};
     for (const auto &c : cases)
         EXPECT_EQ(FramesToClock(c.frames), QLatin1String(c.clock)) << c.frames;
+}
+
+// Disc albums are composed on the part of the disc picture the album frame
+// fills; the others at the album frame itself.
+TEST(CompositionSizeTest, DiscPictureOrAlbumFrame)
+{
+    const struct {
+        const char *type;
+        const char *system;
+        QSize album;
+        QSize composed;
+    } cases[] = {
+        {"DVD", "PAL", {1280, 720}, {720, 576}},   // 16:9 fills the 16:9 picture
+        {"DVD", "NTSC", {1280, 720}, {720, 480}},
+        {"DVD", "PAL", {1024, 768}, {720, 576}},   // 4:3 fills the 4:3 picture
+        {"SVCD", "PAL", {1280, 720}, {480, 576}},
+        {"VCD", "PAL", {1280, 720}, {352, 216}},   // 4:3 only: letterboxed
+        {"VCD", "NTSC", {1280, 720}, {352, 180}},
+        {"AVI", "PAL", {1280, 720}, {1280, 720}},
+        {"XLTP", "PAL", {800, 600}, {800, 600}},
+        {"DVD", "PAL", {0, 0}, {0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CompositionSize(QLatin1String(c.type), QLatin1String(c.system), c.album), c.composed)
+            << c.type << " " << c.system << " " << c.album.width() << "x" << c.album.height();
 }
 
 TEST(ProductionLogsTest, PlayerLogLinesCarryTheirNumber)

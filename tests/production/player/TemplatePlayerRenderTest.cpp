@@ -112,6 +112,55 @@ TEST_F(RenderTest, FrameIsScaledToTheRequestedSize)
     EXPECT_TRUE(sameColour(at(frame, 43, 22), kBlue));
 }
 
+TEST(MovieContentRectTest, FittedInTheLayoutThenStretchedToTheFrame)
+{
+    const struct {
+        QSize movie, layout, frame;
+        QRect expected;
+    } cases[] = {
+        {{200, 100}, {400, 200}, {400, 200}, {0, 0, 400, 200}},    // same shape: the whole frame
+        {{200, 100}, {400, 200}, {200, 150}, {0, 0, 200, 150}},    // stretched with the layout
+        {{100, 100}, {400, 200}, {400, 200}, {100, 0, 200, 200}},  // square movie: pillarboxed
+        {{100, 100}, {400, 200}, {200, 100}, {50, 0, 100, 100}},
+        {{1280, 720}, {1280, 720}, {720, 576}, {0, 0, 720, 576}},
+        {{0, 0}, {400, 200}, {200, 100}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(movieContentRect(c.movie, c.layout, c.frame), c.expected)
+            << c.movie.width() << "x" << c.movie.height() << " in " << c.frame.width() << "x" << c.frame.height();
+}
+
+// A frame rendered at another pixel shape for a layout frame shows the movie
+// where the layout frame shows it, stretched.
+TEST_F(RenderTest, LayoutFrameStretchedToTheFrameSize)
+{
+    test::writeMovie(moviePath(), slotMovie(QSize(40, 20)));
+    test::writeFile(instance() + "picture_1.rar",
+                    test::pictureBytes(test::twoColourPicture(QSize(40, 20), kRed, kBlue), "PNG"));
+
+    TemplatePlayer player(QSize(200, 200));
+    player.setLayoutFrame(QSize(400, 200));
+    ASSERT_TRUE(player.Movie(moviePath()));
+    const QImage frame = player.FrameNum(0);
+    ASSERT_EQ(frame.size(), QSize(200, 200));
+    // In the 400 x 200 layout red covers x 100-139, y 60-99 and blue x 140-179.
+    EXPECT_TRUE(sameColour(at(frame, 55, 70), kRed));
+    EXPECT_TRUE(sameColour(at(frame, 85, 90), kBlue));
+    EXPECT_TRUE(sameColour(at(frame, 47, 70), kClear));
+    EXPECT_TRUE(sameColour(at(frame, 55, 55), kClear));
+
+    // A square layout letterboxes the movie: its content starts 50 rows down.
+    player.setLayoutFrame(QSize(400, 400));
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the buffers
+        const QImage boxed = player.FrameNum(0);
+        ASSERT_EQ(boxed.size(), QSize(200, 200));
+        EXPECT_TRUE(sameColour(at(boxed, 55, 85), kRed));
+        EXPECT_TRUE(sameColour(at(boxed, 85, 95), kBlue));
+        EXPECT_TRUE(sameColour(at(boxed, 55, 75), kClear));
+        EXPECT_TRUE(sameColour(at(boxed, 55, 160), kClear));
+    }
+}
+
 TEST_F(RenderTest, HandOverPictureIsReadFromThePicFolder)
 {
     MovieSpec spec;

@@ -117,4 +117,16 @@ TEST(FramePreviewTest, OnePictureAnIntervalFittedToTheBox)
     EXPECT_EQ(rarely.pictures(), 1);
 }
 
+TEST(FramePreviewTest, DiscFrameShownAtTheAlbumShape)
+{
+    // A 1280 x 720 album composed on a PAL disc frame: 720 x 432 pixels that
+    // stand for 16:9. The preview shows it 16:9, not 5:3.
+    QImage frame(720, 432, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    FramePreview preview(QSize(574, 322), 0);
+    preview.setShape(QSize(1280, 720));
+    ASSERT_TRUE(preview.offer(frame));
+    EXPECT_EQ(preview.picture().size(), QSize(572, 322));
+}
+
 }  // namespace

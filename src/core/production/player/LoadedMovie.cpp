@@ -10,6 +10,8 @@
 
 #include <rlottie.h>
 
+#include <cstring>
+
 
 namespace album {
 
@@ -154,7 +156,17 @@ QStringList LoadedMovie::problems() const
     return lines;
 }
 
-const QImage &LoadedMovie::render(int frame, QSize size)
+QSize LoadedMovie::movieSize() const
+{
+    if (!m_animation)
+        return {};
+    size_t width = 0;
+    size_t height = 0;
+    m_animation->size(width, height);
+    return {int(width), int(height)};
+}
+
+const QImage &LoadedMovie::render(int frame, QSize size, QRect content)
 {
     QImage *buffer = nullptr;
     for (QImage &candidate : m_buffers) {
@@ -177,10 +189,35 @@ const QImage &LoadedMovie::render(int frame, QSize size)
     // before being painted over; the buffer chosen is held by nobody else.
     buffer->fill(Qt::transparent);
     uchar *bits = buffer->bits();
-    rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
-                             static_cast<size_t>(size.height()), static_cast<size_t>(buffer->bytesPerLine()));
-    // The renderer counts frames from the movie's first frame ("ip").
-    m_animation->renderSync(static_cast<size_t>(frame), surface);
+    const qsizetype stride = buffer->bytesPerLine();
+    // The renderer counts frames from the movie's first frame ("ip"). It
+    // clears whole rows of the stride from its surface's first pixel on.
+    const QRect inside = content.isEmpty() ? QRect() : content.intersected(buffer->rect());
+    if (inside.isEmpty()) {
+        rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
+                                 static_cast<size_t>(size.height()), static_cast<size_t>(stride));
+        m_animation->renderSync(static_cast<size_t>(frame), surface);
+        return *buffer;
+    }
+    if (inside.topLeft() == QPoint(0, 0)) {
+        // Stretched into the content's rows of the buffer itself.
+        rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(inside.width()),
+                                 static_cast<size_t>(inside.height()), static_cast<size_t>(stride));
+        m_animation->renderSync(static_cast<size_t>(frame), surface, false);
+        return *buffer;
+    }
+    // Content away from the corner: the renderer's clearing would run past
+    // the buffer's end, so it renders into a picture of its own, copied in.
+    if (m_stretched.size() != inside.size())
+        m_stretched = QImage(inside.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_stretched.isNull())
+        return *buffer;
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_stretched.bits()), static_cast<size_t>(inside.width()),
+                             static_cast<size_t>(inside.height()), static_cast<size_t>(m_stretched.bytesPerLine()));
+    m_animation->renderSync(static_cast<size_t>(frame), surface, false);
+    const size_t rowBytes = static_cast<size_t>(inside.width()) * 4;
+    for (int y = 0; y < inside.height(); ++y)
+        std::memcpy(bits + (inside.y() + y) * stride + inside.x() * 4, m_stretched.constScanLine(y), rowBytes);
     return *buffer;
 }
 

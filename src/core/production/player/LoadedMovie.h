@@ -3,6 +3,7 @@
 #include "production/player/MovieDocument.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -38,8 +39,13 @@ public:
     bool picturesReady() const;
     QStringList problems() const;
 
-    // Renders `frame` (already clamped) at `size` into the reusable buffer.
-    const QImage &render(int frame, QSize size);
+    // The movie's own picture size (its "w" x "h").
+    QSize movieSize() const;
+
+    // Renders `frame` (already clamped) at `size` into the reusable buffer:
+    // fitted keeping its shape and centred when `content` is empty, else
+    // stretched to fill `content` (transparent around it).
+    const QImage &render(int frame, QSize size, QRect content = {});
 
 private:
     struct Picture {
@@ -63,6 +69,7 @@ private:
     // held (by the encoder, the frame file writer); the next frame goes into
     // one nobody else holds instead of copying it.
     std::array<QImage, 4> m_buffers;
+    QImage m_stretched;  // content rendered away from the frame's corner
     std::size_t m_nextBuffer = 0;
 };
 

@@ -37,6 +37,26 @@ QSize TemplatePlayer::frameSize() const
     return m_frameSize;
 }
 
+void TemplatePlayer::setLayoutFrame(QSize layout)
+{
+    m_layoutFrame = layout;
+}
+
+QRect movieContentRect(QSize movie, QSize layout, QSize frame)
+{
+    if (movie.isEmpty() || layout.isEmpty() || frame.isEmpty())
+        return {};
+    // Fitted into the layout frame keeping its shape, centred ...
+    const QSizeF fitted = QSizeF(movie).scaled(QSizeF(layout), Qt::KeepAspectRatio);
+    const QPointF corner((layout.width() - fitted.width()) / 2, (layout.height() - fitted.height()) / 2);
+    // ... then that frame stretched to the frame rendered.
+    const double sx = double(frame.width()) / layout.width();
+    const double sy = double(frame.height()) / layout.height();
+    const QPoint topLeft(qRound(corner.x() * sx), qRound(corner.y() * sy));
+    const QPoint bottomRight(qRound((corner.x() + fitted.width()) * sx), qRound((corner.y() + fitted.height()) * sy));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
 void TemplatePlayer::clearMovie()
 {
     m_movie.reset();
@@ -97,7 +117,10 @@ QImage TemplatePlayer::FrameNum(int frame)
         m_frameSize.height() > kMaxFrameSide)
         return {};
     m_currentFrame = std::clamp(frame, 0, m_movie->totalFrames() - 1);
-    return m_movie->render(m_currentFrame, m_frameSize);
+    if (m_layoutFrame.isEmpty() || m_layoutFrame == m_frameSize)
+        return m_movie->render(m_currentFrame, m_frameSize);
+    return m_movie->render(m_currentFrame, m_frameSize,
+                           movieContentRect(m_movie->movieSize(), m_layoutFrame, m_frameSize));
 }
 
 int TemplatePlayer::currentFrame() const

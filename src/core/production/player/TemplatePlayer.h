@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,11 @@ public:
     // Size of the rendered frames; the default is 1920 x 1080.
     void setFrameSize(QSize size);
     QSize frameSize() const;
+    // The frame the movie is laid out in, when frames are rendered at another
+    // size: the movie keeps the place it has in a frame of `layout`, and that
+    // frame is stretched to the frame size (a disc's frame with its own pixel
+    // shape). Empty (the default): the movie is laid out in the frame itself.
+    void setLayoutFrame(QSize layout);
 
     // Loads the movie at `path`, replacing the one loaded before. On failure
     // (missing file, not a Lottie movie) nothing stays loaded, the result is
@@ -108,6 +114,7 @@ private:
     void clearMovie();
 
     QSize m_frameSize;
+    QSize m_layoutFrame;
     CommandHandler m_handler;
     std::unique_ptr<LoadedMovie> m_movie;
     QHash<QString, QString> m_variables;
@@ -115,6 +122,11 @@ private:
     int m_currentFrame = 0;
     bool m_commandRaised = false;
 };
+
+// Where a movie of `movie` size shows in a frame of `frame` size that stands
+// for a frame of `layout` size: fitted into the layout keeping its shape and
+// centred, then stretched with the layout to the frame.
+QRect movieContentRect(QSize movie, QSize layout, QSize frame);
 
 // The player check movie below the program folder ("cj/cj.swf").
 QString playerCheckMoviePath(const QString &programFolder);
