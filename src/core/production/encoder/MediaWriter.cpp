@@ -140,6 +140,10 @@ bool MediaWriter::openVideo(QString *error)
         // the format promises: no extra intra pictures at scene changes.
         av_opt_set_int(c, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
     }
+    // The encoder shares the picture's slices among the processor's cores;
+    // the pictures themselves stay in order.
+    c->thread_count = 0;
+    c->thread_type = FF_THREAD_SLICE;
 
     int err = avcodec_open2(c, codec, nullptr);
     if (err < 0)
