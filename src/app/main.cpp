@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(album::programTitle(kEdition));
+    // The desktop entry the windows belong to (its icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ALBUM_DESKTOP_ID));
 
     // One running copy per edition; a second copy ends before it shows anything.
     album::SingleInstanceLock lock(album::programTitle(kEdition));
