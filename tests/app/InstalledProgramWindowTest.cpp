@@ -3,20 +3,29 @@
 // photos and songs it was started with imported before the wizard.
 #include "WindowTestSupport.h"
 
+#include "MediaProbe.h"
+
 #include "main_window/ContentAreaPanel.h"
 #include "music_lyrics/MusicLyricsFiles.h"
 #include "photos/import/GridThumbnail.h"
 #include "production/InstalledTemplateLinks.h"
+#include "production/OutputSizeDialog.h"
+#include "production/ProductionWindow.h"
 #include "production/Transcoding.h"
 #include "production/TranscodingWindow.h"
 #include "workspace/StartFiles.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPointer>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,32 +34,55 @@ using namespace album::test;
 
 namespace {
 
-TEST(InstalledProgramWindowTest, StartFilesAreImportedIntoTheWorkFolderBeforeTheWizard)
-{
+// A program folder laid out as installed (linking the built content), a work
+// folder of the program's own, and a photo of the user's.
+struct InstalledProgram {
+    InstalledProgram()
+    {
+        QString error;
+        linked = LinkInstalledContent(builtProgramFolder(), program.path(), &error);
+        EXPECT_TRUE(linked) << error.toStdString();
+        installed = listTree(program.path());
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 200));
+        writeFile(photo, QByteArray());
+        EXPECT_TRUE(picture.save(photo, "JPG", 85));
+    }
+    MainWindowOptions options()
+    {
+        MainWindowOptions options;
+        options.screenSize = QSize(1366, 768);
+        options.timings.pointerTrackerMs = 3600 * 1000;
+        options.files = &files;
+        options.desktop = &desktop;
+        options.workFolder = work.path();
+        return options;
+    }
+
     ProgramFolderFixture program;
     ProgramFolderFixture work;
     ProgramFolderFixture given;
-    QString error;
-    ASSERT_TRUE(LinkInstalledContent(builtProgramFolder(), program.path(), &error)) << error.toStdString();
-    const QStringList installed = listTree(program.path());
-
-    const QString photo = given.at(QStringLiteral("相片 1.jpg"));
-    QImage picture(800, 600, QImage::Format_RGB32);
-    picture.fill(QColor(90, 140, 200));
-    writeFile(photo, QByteArray());
-    ASSERT_TRUE(picture.save(photo, "JPG", 85));
-    const QString song = program.at(QStringLiteral("yinyuegeci/甜蜜蜜.mp3"));
-    const QString notes = given.at(QStringLiteral("notes.txt"));
-    writeFile(notes, "not a photo");
-
     ScriptedFiles files;
     RecordingDesktop desktop;
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.timings.pointerTrackerMs = 3600 * 1000;
-    options.files = &files;
-    options.desktop = &desktop;
-    options.workFolder = work.path();
+    bool linked = false;
+    QStringList installed;  // the program folder's tree as installed
+    const QString photo = given.at(QStringLiteral("相片 1.jpg"));
+};
+
+TEST(InstalledProgramWindowTest, StartFilesAreImportedIntoTheWorkFolderBeforeTheWizard)
+{
+    InstalledProgram installation;
+    ASSERT_TRUE(installation.linked);
+    const ProgramFolderFixture &program = installation.program;
+    const ProgramFolderFixture &work = installation.work;
+    const QString &photo = installation.photo;
+    const QStringList &installed = installation.installed;
+    ScriptedFiles &files = installation.files;
+    const QString song = program.at(QStringLiteral("yinyuegeci/甜蜜蜜.mp3"));
+    const QString notes = installation.given.at(QStringLiteral("notes.txt"));
+    writeFile(notes, "not a photo");
+
+    MainWindowOptions options = installation.options();
     // As "open with" passes them: an address, and plain paths.
     options.startFiles = {QUrl::fromLocalFile(photo).toString(QUrl::FullyEncoded), song, notes};
 
@@ -92,6 +124,64 @@ TEST(InstalledProgramWindowTest, StartFilesAreImportedIntoTheWorkFolderBeforeThe
     EXPECT_TRUE(QFileInfo(project.paths().instanceFolder(1)).isDir());
     EXPECT_TRUE(project.paths().instanceFolder(1).startsWith(work.path()));
     EXPECT_EQ(listTree(program.path()), installed);
+}
+
+TEST(InstalledProgramWindowTest, AviAlbumOfTheStartPhotoIsMadeWithTheWorkingFilesInTheWorkFolder)
+{
+    InstalledProgram installation;
+    ASSERT_TRUE(installation.linked);
+    MainWindowOptions options = installation.options();
+    options.startFiles = {installation.photo};
+    options.startCheck = false;
+    options.timings.productionStartMs = 1;
+    TForm1 window(Edition::Professional, installation.program.path(), options);
+    window.show();
+    {
+        ModalAnswerer importing;
+        ASSERT_TRUE(waitFor([&] { return window.project().PhotoTable.rowCount() == 1; }, 30000));
+        ASSERT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); }, 30000));
+        EXPECT_TRUE(importing.messages.isEmpty()) << importing.messages.join('|').toStdString();
+    }
+
+    // "AVI", the smallest size, a name in the user's folder.
+    const QString name = installation.given.at(QStringLiteral("out/相册"));
+    QDir().mkpath(QFileInfo(name).path());
+    installation.files.saveAnswers.append(name);
+    bool sizeAnswered = false;
+    bool productionSeen = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *sizes = qobject_cast<OutputSizeDialog *>(modal)) {
+            if (!sizeAnswered) {
+                sizeAnswered = true;
+                sizes->sizeList()->setCurrentRow(0);
+                QTest::keyClick(sizes, Qt::Key_Return);
+            }
+            return true;
+        }
+        productionSeen |= qobject_cast<ProductionWindow *>(modal) != nullptr;
+        return true;
+    });
+    QTest::mouseClick(window.commandButton(MainCommand::Avi), Qt::LeftButton);
+    const QString album = name + QStringLiteral(".avi");
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(album) && !QApplication::activeModalWidget(); }, 60000));
+    EXPECT_TRUE(sizeAnswered);
+    EXPECT_TRUE(productionSeen);
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join('|').toStdString();
+
+    const ProbedMedia media = probeMedia(album);
+    ASSERT_TRUE(media.ok);
+    ASSERT_EQ(media.video.size(), 1);
+    EXPECT_EQ(media.video.first().width, 320);
+    EXPECT_EQ(media.video.first().height, 176);
+    EXPECT_GT(media.video.first().frames, 100);
+
+    // The template instances were unwrapped into the work folder; the
+    // program folder is as installed.
+    const Project &project = window.project();
+    ASSERT_GE(project.TemplatePlayTable.rowCount(), 1);
+    EXPECT_TRUE(project.paths().instanceFolder(1).startsWith(installation.work.path()));
+    EXPECT_TRUE(QFileInfo(project.paths().instanceFolder(1)).isDir());
+    EXPECT_EQ(listTree(installation.program.path()), installation.installed);
 }
 
 TEST(InstalledProgramWindowTest, TranscodingRunsTheInstalledConverterFromABatchFileInTheWorkFolder)
