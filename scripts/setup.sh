@@ -1,19 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs to build, test and run.
+# Installs every Debian package the project needs to build, test and run,
+# as listed in scripts/debian-packages.txt (the list the Debian package of
+# the programs takes its dependencies from).
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
-PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6
-  qt6-qpa-plugins libgl-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  librlottie-dev libjpeg62-turbo-dev zlib1g-dev libopencc-dev opencc
-  libgtest-dev
-  fonts-wqy-zenhei
-  ffmpeg dvdauthor vcdimager
-  xvfb xauth
-)
+mapfile -t PACKAGES < <(awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$(dirname "$0")/debian-packages.txt")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,7 @@
 #include "main_window/MainWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstanceLock.h"
+#include "workspace/WorkFolder.h"
 
 #include <QApplication>
 
@@ -11,12 +12,21 @@ constexpr album::Edition kEdition = album::Edition::Lite;
 #else
 constexpr album::Edition kEdition = album::Edition::Professional;
 #endif
+
+// ALBUMSTUDIO_QUIT_AFTER_START=1 makes the program end (exit code 0) once its
+// start-up and the import of the files it was given are done, instead of
+// checking the template player and opening the album wizard. For scripted
+// checks of an installation; the user never sets it.
+bool quitAfterStart() { return qEnvironmentVariableIntValue("ALBUMSTUDIO_QUIT_AFTER_START") == 1; }
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(album::programTitle(kEdition));
+    // The desktop entry the windows belong to (its icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ALBUM_DESKTOP_ID));
 
     // One running copy per edition; a second copy ends before it shows anything.
     album::SingleInstanceLock lock(album::programTitle(kEdition));
@@ -24,10 +34,23 @@ int main(int argc, char *argv[])
         return 0;
 
     album::applySkin(app);
-    album::TForm1 mainWindow(kEdition, album::ProgramFolder());
+    const QString programFolder = album::ProgramFolder();
+    album::MainWindowOptions options;
+    // Installed where the user may not write, the working tree goes to the
+    // user's data folder; the installed content is read where it is.
+    options.workFolder = album::chooseWorkFolder(programFolder, album::userDataFolder());
+    // Photos and songs given on the command line or by "open with".
+    options.startFiles = QCoreApplication::arguments().mid(1);
+    const bool quit = quitAfterStart();
+    if (quit)
+        options.startCheck = false;
+    album::TForm1 mainWindow(kEdition, programFolder, options);
     // Closing the main window by any route ends the program at once.
     QObject::connect(&mainWindow, &album::TForm1::closed, &app,
                      [&mainWindow] { QCoreApplication::exit(mainWindow.exitCode()); });
+    if (quit)
+        QObject::connect(&mainWindow, &album::TForm1::startupTimerFired, &mainWindow, &QWidget::close,
+                         Qt::QueuedConnection);
     mainWindow.show();
     return app.exec();
 }

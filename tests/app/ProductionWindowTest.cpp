@@ -154,12 +154,13 @@ TEST(TranscodingWindowTest, RunsTheConverterAndReportsItsFailure)
                          "cp \"$2\" \"$5\"\n");
     QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
+    const WorkingPaths paths(Edition::Lite, dir.path());
     TranscodingWindow::Timings timings;
     timings.startDelayMs = 1;
     timings.tickMs = 5;
     {
         RecordingNotifier notifier;
-        TranscodingWindow window(dir.path(), album, QSize(640, 368), QStringLiteral("MP4"), 3000, notifier, timings);
+        TranscodingWindow window(paths, album, QSize(640, 368), QStringLiteral("MP4"), 3000, notifier, timings);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("正在转码"));
         EXPECT_EQ(window.exec(), QDialog::Accepted);
         EXPECT_TRUE(window.succeeded());
@@ -176,7 +177,7 @@ TEST(TranscodingWindowTest, RunsTheConverterAndReportsItsFailure)
         const QString failing = dir.at(QStringLiteral("out/fail.mpg"));
         writeFile(failing, "mpeg");
         RecordingNotifier notifier;
-        TranscodingWindow window(dir.path(), failing, QSize(640, 368), QStringLiteral("AVI"), 3000, notifier, timings);
+        TranscodingWindow window(paths, failing, QSize(640, 368), QStringLiteral("AVI"), 3000, notifier, timings);
         EXPECT_EQ(window.exec(), QDialog::Accepted);
         EXPECT_FALSE(window.succeeded());
         ASSERT_EQ(notifier.messages.size(), 1);
@@ -187,7 +188,7 @@ TEST(TranscodingWindowTest, RunsTheConverterAndReportsItsFailure)
         // No converter in the program folder: told, not waited for forever.
         QFile::remove(converter);
         RecordingNotifier notifier;
-        TranscodingWindow window(dir.path(), album, QSize(640, 368), QStringLiteral("MOV"), 3000, notifier, timings);
+        TranscodingWindow window(paths, album, QSize(640, 368), QStringLiteral("MOV"), 3000, notifier, timings);
         EXPECT_EQ(window.exec(), QDialog::Accepted);
         EXPECT_FALSE(window.succeeded());
         ASSERT_EQ(notifier.messages.size(), 1);

@@ -9,11 +9,16 @@ using namespace album;
 
 namespace {
 
+// Which folder a path lies in: the installed content of the program folder,
+// or the working tree and the other files a run writes.
+enum class Root { Program, Work };
+
 struct PathCase {
     const char *what;
     std::function<QString(const WorkingPaths &)> path;
     const char *lite;
     const char *professional;
+    Root root = Root::Work;
 };
 
 TEST(WorkingPathsTest, EditionFolderNames)
@@ -33,23 +38,42 @@ TEST(WorkingPathsTest, EditionFolderNames)
         {"preview tree", &WorkingPaths::previewTree, "smxcwjj/2_wj_yl_xg_1/wj_yl_xg_1/wj_yl_xg_1/",
          "smxcwjj/wj_yl_xg_1/wj_yl_xg_1/wj_yl_xg_1/"},
         // Package folders and the other scratch folders are the same in both editions.
-        {"parameters", &WorkingPaths::parameterPackages, "smxcwjj/wj_0_or_2/wjj_02", "smxcwjj/wj_0_or_2/wjj_02"},
-        {"animations", &WorkingPaths::animationPackages, "smxcwjj/wj_0_or_2/wjj_01", "smxcwjj/wj_0_or_2/wjj_01"},
+        {"parameters", &WorkingPaths::parameterPackages, "smxcwjj/wj_0_or_2/wjj_02", "smxcwjj/wj_0_or_2/wjj_02",
+         Root::Program},
+        {"animations", &WorkingPaths::animationPackages, "smxcwjj/wj_0_or_2/wjj_01", "smxcwjj/wj_0_or_2/wjj_01",
+         Root::Program},
         {"parameter scratch", &WorkingPaths::parameterScratch, "smxcwjj/wj_0_or_2/wjj_00_j_y/",
          "smxcwjj/wj_0_or_2/wjj_00_j_y/"},
         {"closing package", &WorkingPaths::closingPackage, "smxcwjj/wj_0_or_1/wj_1.rar",
-         "smxcwjj/wj_0_or_1/wj_1.rar"},
+         "smxcwjj/wj_0_or_1/wj_1.rar", Root::Program},
         {"animation scratch", &WorkingPaths::animationScratch, "smxcwjj/wj_0_or_1/wj_1_jy/",
          "smxcwjj/wj_0_or_1/wj_1_jy/"},
         {"unused", &WorkingPaths::unusedTree, "smxcwjj/wj_x_g_c_l_1/wj_x_g_c_l_1/wj_x_g_c_l_1/wj_x_g_c_l_1/",
          "smxcwjj/wj_x_g_c_l_1/wj_x_g_c_l_1/wj_x_g_c_l_1/wj_x_g_c_l_1/"},
-        {"player check", &WorkingPaths::playerCheckMovie, "cj/cj.swf", "cj/cj.swf"},
+        {"tree", &WorkingPaths::root, "smxcwjj/", "smxcwjj/"},
+        {"preview scratch", &WorkingPaths::previewScratch, "smxcwjj/tp_0/", "smxcwjj/tp_0/"},
+        {"transcoding batch", &WorkingPaths::transcodeBatchFile, "convert/convert1.bat", "convert/convert1.bat"},
+        {"player check", &WorkingPaths::playerCheckMovie, "cj/cj.swf", "cj/cj.swf", Root::Program},
+        {"sample songs", &WorkingPaths::sampleFolder, "yinyuegeci/", "yinyuegeci/", Root::Program},
     };
+    // One folder for both (a build folder), and an installation whose
+    // working tree lives in the user's data folder.
+    const QString program = QStringLiteral("/usr/lib/velquor-album/");
+    const QString work = QStringLiteral("/home/u/.local/share/album/");
     const WorkingPaths lite(Edition::Lite, QStringLiteral("/opt/album"));
     const WorkingPaths pro(Edition::Professional, QStringLiteral("/opt/album/"));
+    const WorkingPaths installedLite(Edition::Lite, QStringLiteral("/usr/lib/velquor-album"),
+                                     QStringLiteral("/home/u/.local/share/album"));
+    const WorkingPaths installedPro(Edition::Professional, program, work);
+    EXPECT_EQ(lite.workFolder(), QStringLiteral("/opt/album/"));
+    EXPECT_EQ(installedLite.programFolder(), program);
+    EXPECT_EQ(installedLite.workFolder(), work);
     for (const PathCase &c : cases) {
         EXPECT_EQ(c.path(lite), QStringLiteral("/opt/album/") + QString::fromUtf8(c.lite)) << c.what;
         EXPECT_EQ(c.path(pro), QStringLiteral("/opt/album/") + QString::fromUtf8(c.professional)) << c.what;
+        const QString &root = c.root == Root::Program ? program : work;
+        EXPECT_EQ(c.path(installedLite), root + QString::fromUtf8(c.lite)) << c.what;
+        EXPECT_EQ(c.path(installedPro), root + QString::fromUtf8(c.professional)) << c.what;
     }
 }
 

@@ -111,7 +111,7 @@ void shootProductionWindows(Gallery &gallery, const GalleryAlbum &album)
 
         shootProduction(gallery, *window, ed);
         if (edition == Edition::Lite) {
-            TranscodingWindow converting(project.paths().programFolder(), QStringLiteral("/tmp/a.mpg"), QSize(1280, 720),
+            TranscodingWindow converting(project.paths(), QStringLiteral("/tmp/a.mpg"), QSize(1280, 720),
                                          QStringLiteral("MP4"), 3000, quiet, window.get());
             shootDialog(gallery, converting, ed + QStringLiteral("-transcoding"));
         }

@@ -7,6 +7,7 @@
 #include "EffectShots.h"
 #include "Gallery.h"
 #include "GalleryAlbum.h"
+#include "InstallationShots.h"
 #include "MainWindowShots.h"
 #include "MusicLyricsShots.h"
 #include "PhotoCropShots.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     album::gallery::shootPhotoGridWindows(gallery, album);
     album::gallery::shootTemplateManagementWindows(gallery, album);
     album::gallery::shootOpeningVideoWindows(gallery, album);
+    album::gallery::shootInstallationWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -10,7 +10,9 @@
 #include "TileInformationWindow.h"
 #include "TitleBar.h"
 #include "WizardDialog.h"
+#include "music_lyrics/MusicLyricsCommands.h"
 #include "music_lyrics/MusicLyricsTileViews.h"
+#include "photos/PhotoCommands.h"
 #include "photos/PhotoTileView.h"
 #include "frame/DesktopServices.h"
 #include "frame/HoverHint.h"
@@ -22,10 +24,12 @@
 #include "workspace/AlbumWizard.h"
 #include "workspace/ExitCleanup.h"
 #include "workspace/InformationColumn.h"
+#include "workspace/StartFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -93,7 +97,8 @@ TForm1::TForm1(Edition edition, const QString &programFolder, QWidget *parent)
 
 TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOptions &options, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_project(std::make_unique<Project>(edition, programFolder)),
+      m_project(std::make_unique<Project>(edition, programFolder,
+                                          options.workFolder.isEmpty() ? programFolder : options.workFolder)),
       m_notifier(this),
       m_options(options)
 {
@@ -161,9 +166,7 @@ void TForm1::build()
     m_startupTimer->setObjectName(QStringLiteral("Timer_qidongxiangdao"));
     m_startupTimer->setSingleShot(true);
     m_startupTimer->setInterval(1);
-    connect(m_startupTimer, &QTimer::timeout, this, &TForm1::startupTimerFired);
-    if (m_options.startCheck)
-        connect(m_startupTimer, &QTimer::timeout, this, &TForm1::startWizard);
+    connect(m_startupTimer, &QTimer::timeout, this, &TForm1::startupTimerTimeout);
 
     m_dispatcher = new QTimer(this);
     m_dispatcher->setSingleShot(true);
@@ -296,6 +299,27 @@ void TForm1::runStartupSequence()
     // 8. The start-up timer.
     m_startupTimer->start();
     Q_EMIT startupDone();
+}
+
+void TForm1::startupTimerTimeout()
+{
+    importStartFiles();
+    Q_EMIT startupTimerFired();
+    if (m_options.startCheck)
+        startWizard();
+}
+
+void TForm1::importStartFiles()
+{
+    const StartFiles start = sortStartFiles(m_options.startFiles, QDir::currentPath());
+    m_options.startFiles.clear();
+    ImportPhotoFiles(*this, start.photos);
+    ImportMusicFiles(*this, start.songs);
+    // The album's photos are what the user sees first.
+    if (!start.photos.isEmpty() && !start.songs.isEmpty())
+        showAreaTiles(ContentArea::Photos);
+    if (!start.others.isEmpty())
+        m_notifier.MessageBox(startFilesRefusedMessage(start.others));
 }
 
 void TForm1::setLayoutMode(LayoutMode mode)

@@ -49,6 +49,11 @@ struct MainWindowOptions {
     MainWindowTimings timings;
     FileChooser *files = nullptr;
     DesktopServices *desktop = nullptr;
+    // The folder below which the working tree is written; empty: the program folder.
+    QString workFolder;
+    // The program's arguments: the photos and songs among them are imported
+    // once start-up is done, before the start check; the rest is named.
+    QStringList startFiles;
 };
 
 // The main window. It owns the one project of the running program, draws
@@ -123,7 +128,8 @@ public:
 Q_SIGNALS:
     // The start-up sequence has run to its end (steps 1 to 8).
     void startupDone();
-    // The start-up timer has fired: the moment to check the player and open the wizard.
+    // The start-up timer has fired and the start files are imported: the
+    // moment to check the player and open the wizard.
     void startupTimerFired();
     // The window closed; the program ends.
     void closed();
@@ -139,6 +145,8 @@ private:
     void buildCommands();
     void buildAreas();
     void runStartupSequence();
+    void startupTimerTimeout();
+    void importStartFiles();
     void arrange();
     void runStartCheck();
     void dispatchWizardStep();

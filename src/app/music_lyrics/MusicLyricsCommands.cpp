@@ -22,11 +22,8 @@ namespace album {
 
 namespace {
 
-void importTiles(TForm1 &window, TileImport kind, const QString &caption, const QString &filter,
-                 const QString &sample, ContentArea area)
+void importTileFiles(TForm1 &window, TileImport kind, const QStringList &files, ContentArea area)
 {
-    const QString preselect = window.project().paths().sampleFolder() + sample;
-    const QStringList files = window.files().openFiles(&window, caption, fileDialogFilter(filter), {preselect});
     if (files.isEmpty())
         return;
     TileImportWindow importing(kind, window.project(), window.notifier(), files, &window);
@@ -36,12 +33,25 @@ void importTiles(TForm1 &window, TileImport kind, const QString &caption, const 
     importing.tellNotices();
 }
 
+void importTiles(TForm1 &window, TileImport kind, const QString &caption, const QString &filter,
+                 const QString &sample, ContentArea area)
+{
+    const QString preselect = window.project().paths().sampleFolder() + sample;
+    importTileFiles(window, kind, window.files().openFiles(&window, caption, fileDialogFilter(filter), {preselect}),
+                    area);
+}
+
 }  // namespace
 
 void AddMusic(TForm1 &window)
 {
     importTiles(window, TileImport::Music, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
                 QStringLiteral("甜蜜蜜.mp3"), ContentArea::Music);
+}
+
+void ImportMusicFiles(TForm1 &window, const QStringList &files)
+{
+    importTileFiles(window, TileImport::Music, files, ContentArea::Music);
 }
 
 void AddLyrics(TForm1 &window)

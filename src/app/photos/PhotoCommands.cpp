@@ -21,6 +21,11 @@ void AddPhotos(TForm1 &window)
 {
     const QStringList files = window.files().openFiles(&window, QStringLiteral("添加相片"),
                                                        fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+    ImportPhotoFiles(window, files);
+}
+
+void ImportPhotoFiles(TForm1 &window, const QStringList &files)
+{
     if (files.isEmpty())
         return;
     PhotoImportWindow importing(window.project(), window.notifier(), files, &window);

@@ -48,7 +48,7 @@ void produce(TForm1 &window, QSize frameSize, const AlbumOutput &output, bool ma
         return;
     TranscodingWindow::Timings transcoding;
     transcoding.startDelayMs = window.timings().transcodingStartMs;
-    TranscodingWindow converter(project.paths().programFolder(), output.edVideoOut, frameSize,
+    TranscodingWindow converter(project.paths(), output.edVideoOut, frameSize,
                                 production.transcodeTarget(), production.overallMaximum(), window.notifier(),
                                 transcoding, &window);
     converter.exec();

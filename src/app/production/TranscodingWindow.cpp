@@ -13,23 +13,23 @@
 
 namespace album {
 
-TranscodingWindow::TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize,
+TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &album, QSize frameSize,
                                      const QString &target, long long overallMaximum, Notifier &notifier,
                                      QWidget *parent)
-    : TranscodingWindow(programFolder, album, frameSize, target, overallMaximum, notifier, Timings{}, parent)
+    : TranscodingWindow(paths, album, frameSize, target, overallMaximum, notifier, Timings{}, parent)
 {
 }
 
-TranscodingWindow::TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize,
+TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &album, QSize frameSize,
                                      const QString &target, long long overallMaximum, Notifier &notifier,
                                      Timings timings, QWidget *parent)
     : SkinnedDialog(QStringLiteral("正在转码"), QSize(520, 190), parent),
-      m_programFolder(programFolder),
+      m_programFolder(paths.programFolder()),
       m_album(album),
       m_frameSize(frameSize),
       m_target(target),
       m_output(TranscodedOutputPath(album, target)),
-      m_batchFile(programFolder + QStringLiteral("convert/convert1.bat")),
+      m_batchFile(paths.transcodeBatchFile()),
       m_overallMaximum(overallMaximum),
       m_notifier(notifier),
       m_timings(timings),

@@ -11,9 +11,11 @@ class QTimer;
 namespace album {
 
 class Notifier;
+class WorkingPaths;
 
 // The waiting window "正在转码" (Lite): some seconds after it opens it writes
-// the converter's batch line into "convert/convert1.bat", runs it without a
+// the line that runs the program folder's converter into the work folder's
+// "convert/convert1.bat", runs it without a
 // terminal and keeps a bar running until the converter has ended. A
 // converter that fails, or that never appears, is reported in the message
 // box instead of keeping the window open.
@@ -26,9 +28,9 @@ public:
         int appearLimitMs = 15000; // longest wait for the converter's process to show
     };
 
-    TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize, const QString &target,
+    TranscodingWindow(const WorkingPaths &paths, const QString &album, QSize frameSize, const QString &target,
                       long long overallMaximum, Notifier &notifier, QWidget *parent = nullptr);
-    TranscodingWindow(const QString &programFolder, const QString &album, QSize frameSize, const QString &target,
+    TranscodingWindow(const WorkingPaths &paths, const QString &album, QSize frameSize, const QString &target,
                       long long overallMaximum, Notifier &notifier, Timings timings, QWidget *parent = nullptr);
 
     QString outputPath() const { return m_output; }

@@ -4,4 +4,9 @@ namespace album {
 
 Project::Project(Edition edition, const QString &programFolder) : m_paths(edition, programFolder) {}
 
+Project::Project(Edition edition, const QString &programFolder, const QString &workFolder)
+    : m_paths(edition, programFolder, workFolder)
+{
+}
+
 }  // namespace album

@@ -16,7 +16,10 @@ namespace album {
 // the one project; every job is handed the project it works on.
 class Project {
 public:
+    // The working tree in the program folder itself.
     Project(Edition edition, const QString &programFolder);
+    // Installed content read from `programFolder`, the working tree below `workFolder`.
+    Project(Edition edition, const QString &programFolder, const QString &workFolder);
 
     Edition edition() const { return m_paths.edition(); }
     const WorkingPaths &paths() const { return m_paths; }

@@ -2,25 +2,42 @@
 
 namespace album {
 
-WorkingPaths::WorkingPaths(Edition edition, QString programFolder)
-    : m_edition(edition), m_programFolder(std::move(programFolder))
+namespace {
+
+QString withSlash(QString folder)
 {
-    if (!m_programFolder.endsWith(QLatin1Char('/')))
-        m_programFolder += QLatin1Char('/');
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
-QString WorkingPaths::at(const QString &relative) const { return m_programFolder + relative; }
+}  // namespace
+
+WorkingPaths::WorkingPaths(Edition edition, QString programFolder)
+    : m_edition(edition), m_programFolder(withSlash(std::move(programFolder))), m_workFolder(m_programFolder)
+{
+}
+
+WorkingPaths::WorkingPaths(Edition edition, QString programFolder, QString workFolder)
+    : m_edition(edition),
+      m_programFolder(withSlash(std::move(programFolder))),
+      m_workFolder(withSlash(std::move(workFolder)))
+{
+}
+
+QString WorkingPaths::installed(const QString &relative) const { return m_programFolder + relative; }
+QString WorkingPaths::working(const QString &relative) const { return m_workFolder + relative; }
 
 QString WorkingPaths::editionName(const QString &name) const
 {
     return editionFolderPrefix(m_edition) + name;
 }
 
-QString WorkingPaths::root() const { return at(QStringLiteral("smxcwjj/")); }
-QString WorkingPaths::parameterPackages() const { return root() + QStringLiteral("wj_0_or_2/wjj_02"); }
-QString WorkingPaths::animationPackages() const { return root() + QStringLiteral("wj_0_or_2/wjj_01"); }
+QString WorkingPaths::root() const { return working(QStringLiteral("smxcwjj/")); }
+QString WorkingPaths::parameterPackages() const { return installed(QStringLiteral("smxcwjj/wj_0_or_2/wjj_02")); }
+QString WorkingPaths::animationPackages() const { return installed(QStringLiteral("smxcwjj/wj_0_or_2/wjj_01")); }
 QString WorkingPaths::parameterScratch() const { return root() + QStringLiteral("wj_0_or_2/wjj_00_j_y/"); }
-QString WorkingPaths::closingPackage() const { return root() + QStringLiteral("wj_0_or_1/wj_1.rar"); }
+QString WorkingPaths::closingPackage() const { return installed(QStringLiteral("smxcwjj/wj_0_or_1/wj_1.rar")); }
 QString WorkingPaths::animationScratch() const { return root() + QStringLiteral("wj_0_or_1/wj_1_jy/"); }
 
 QString WorkingPaths::photoThumbnails() const
@@ -76,8 +93,8 @@ QString WorkingPaths::unusedTree() const
 }
 
 QString WorkingPaths::previewScratch() const { return root() + QStringLiteral("tp_0/"); }
-QString WorkingPaths::transcodeBatchFile() const { return at(QStringLiteral("convert/convert1.bat")); }
-QString WorkingPaths::playerCheckMovie() const { return at(QStringLiteral("cj/cj.swf")); }
-QString WorkingPaths::sampleFolder() const { return at(QStringLiteral("yinyuegeci/")); }
+QString WorkingPaths::transcodeBatchFile() const { return working(QStringLiteral("convert/convert1.bat")); }
+QString WorkingPaths::playerCheckMovie() const { return installed(QStringLiteral("cj/cj.swf")); }
+QString WorkingPaths::sampleFolder() const { return installed(QStringLiteral("yinyuegeci/")); }
 
 }  // namespace album
