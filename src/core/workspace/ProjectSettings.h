@@ -37,6 +37,9 @@ struct ProjectSettings {
     // the chosen landscape and portrait option.
     QString LandscapeCropSetting = QStringLiteral("横照片剪裁成全屏效果");  // or "横照片剪裁成模板特效默认效果"
     QString PortraitCropSetting = QStringLiteral("竖照片剪裁成局部放大效果");  // or "竖照片使用模板特效默认效果"
+    // Whether the album's lyrics line, karaoke rows and captions are drawn
+    // with a thin dark outline ("其它设置"): "wenzi_miaobian" or "wenzi_wu_miaobian".
+    QString TextOutlineSetting = QStringLiteral("wenzi_miaobian");
 };
 
 }  // namespace album
