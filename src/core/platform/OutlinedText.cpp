@@ -7,16 +7,15 @@
 #include <QPen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace album {
 
 QColor textOutlineColour() { return QColor(0, 0, 0, 179); }
 
-int textOutlineWidth(const QFont &font)
+qreal textOutlineWidth(const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    return std::max(1, int(std::lround((metrics.ascent() + metrics.descent()) / 12.0)));
+    return std::max(qreal(0.6), (metrics.ascent() + metrics.descent()) / 12);
 }
 
 namespace {

@@ -16,9 +16,10 @@ namespace album {
 // The outline's colour: black at 70 % opacity.
 QColor textOutlineColour();
 
-// How far the outline reaches beyond the letters: about a twelfth of the
-// font's text height (ascent plus descent), at least one pixel.
-int textOutlineWidth(const QFont &font);
+// How far the outline reaches beyond the letters, in pixels: a twelfth of the
+// font's text height (ascent plus descent), and at least 0.6 pixel, so that
+// tiny text keeps a faint ring that does not smother its letters.
+qreal textOutlineWidth(const QFont &font);
 
 // Draws `text` in `font` and `colour` with its baseline starting at
 // `baseline`. With `outlined` the letters (and an underline) are ringed by

@@ -195,16 +195,16 @@ TEST(TextOutlineTest, TheOutlineIsAboutATwelfthOfTheTextHeight)
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
-        const int width = textOutlineWidth(font);
-        EXPECT_NEAR(width, (metrics.ascent() + metrics.descent()) / 12.0, 0.51);
+        const qreal width = textOutlineWidth(font);
+        EXPECT_NEAR(width, (metrics.ascent() + metrics.descent()) / 12.0, 0.1);
         const int ring = ringWidthLeftOfI(font);
-        EXPECT_NEAR(ring, width, 1);
+        EXPECT_NEAR(ring, width, 1.01);
         EXPECT_GT(ring, previous);
         previous = ring;
     }
     QFont tiny;
     tiny.setPixelSize(6);
-    EXPECT_EQ(textOutlineWidth(tiny), 1);  // a small text keeps a one-pixel ring
+    EXPECT_DOUBLE_EQ(textOutlineWidth(tiny), 0.6);  // a tiny text keeps a faint ring
 }
 
 // Without the outline the text is drawn exactly as plain drawText draws it,

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace album {
 
 namespace {
@@ -32,7 +34,7 @@ void paintLabel(QPainter &painter, const KaraokeLabel &label, const QColor &colo
     if (outline != LabelOutline::None) {
         const QFont font = painter.font();
         const QPointF baseline(label.geometry.left(), label.geometry.top() + QFontMetrics(font).ascent());
-        painter.setClipRect(outlinedPlace(label, textOutlineWidth(font)));
+        painter.setClipRect(outlinedPlace(label, int(std::ceil(textOutlineWidth(font)))));
         if (outline == LabelOutline::Outline)
             paintOutlinedText(painter, baseline, font, label.text, colour, true);
         else
