@@ -1,8 +1,14 @@
 """Small helpers for writing Lottie (Bodymovin) movies by hand.
 
 Only what the shipped templates use: image, shape and null layers, eased
-keyframes, rectangles, ellipses, paths, stars, solid and gradient fills,
-strokes and masks. Coordinates are pixels of the 1920 x 1080 design frame.
+keyframes, rectangles, ellipses, paths (still or keyed), stars, solid and
+gradient fills, strokes and masks. Coordinates are pixels of the 1920 x 1080
+design frame.
+
+Two keys of our own, which the renderer skips and the program's player reads:
+an image asset's "fit" ("cover" or "frame": how a picture of another shape
+fills the asset's box) and a shape layer's "slot" (the asset whose box the
+layer's rectangles follow when the box takes its picture's shape).
 """
 
 import math
@@ -29,7 +35,8 @@ def _vec(value):
 
 def animated(keys, ease="inout"):
     """keys: [(frame, value), ...] or [(frame, value, ease), ...]; the ease of
-    a key shapes the motion towards the next key."""
+    a key shapes the motion towards the next key. A value may be a path
+    (a dict with "v", "i", "o", "c"), for keyed masks and shapes."""
     if len(keys) == 1:
         return static(keys[0][1])
     frames = []
@@ -113,6 +120,38 @@ def path(vertices, in_tangents, out_tangents, closed=True):
     return {"ty": "sh", "d": 1, "ks": static({"v": vertices, "i": in_tangents, "o": out_tangents, "c": closed})}
 
 
+def path_value(vertices, in_tangents=None, out_tangents=None, closed=True):
+    """A path as a value (for masks, keyed shapes): straight edges unless tangents are given."""
+    n = len(vertices)
+    zero = [[0, 0] for _ in range(n)]
+    return {"i": in_tangents or zero, "o": out_tangents or zero, "v": [list(v) for v in vertices], "c": closed}
+
+
+def shape_path(value):
+    """A path shape from a path value, or keys [(frame, value[, ease]), ...] of paths with the same vertex count."""
+    if isinstance(value, list):
+        return {"ty": "sh", "d": 1, "ks": animated(value)}
+    return {"ty": "sh", "d": 1, "ks": static(value)}
+
+
+def rect_path(x0, y0, x1, y1, radius=0):
+    """A (rounded) rectangle path value from its corners, clockwise from the top left."""
+    r = min(radius, (x1 - x0) / 2, (y1 - y0) / 2)
+    if r <= 0:
+        return path_value([(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+    k = r * 0.5523
+    v = [(x0 + r, y0), (x1 - r, y0), (x1, y0 + r), (x1, y1 - r), (x1 - r, y1), (x0 + r, y1), (x0, y1 - r), (x0, y0 + r)]
+    i = [[-k, 0], [0, 0], [0, -k], [0, 0], [k, 0], [0, 0], [0, k], [0, 0]]
+    o = [[0, 0], [k, 0], [0, 0], [0, k], [0, 0], [-k, 0], [0, 0], [0, -k]]
+    return path_value(v, i, o)
+
+
+def heart_value(cx, cy, size):
+    """A heart path value about `size` pixels wide centred near (cx, cy)."""
+    shape = heart(size)["ks"]["k"]
+    return {"i": shape["i"], "o": shape["o"], "v": [[x + cx, y + cy] for x, y in shape["v"]], "c": True}
+
+
 def heart(size):
     """A heart about `size` pixels wide, centred near the origin."""
     s = size / 2.0
@@ -183,34 +222,49 @@ class Movie:
         self.frames = frames
         self.assets = []
         self.layers = []  # bottom first; reversed on output (Lottie lists the top layer first)
+        self.theme = None
 
     def _index(self):
         return len(self.layers) + 1
 
-    def image_asset(self, asset_id, w, h, folder, file_name):
-        self.assets.append({"id": asset_id, "w": w, "h": h, "u": folder, "p": file_name, "e": 0})
+    def image_asset(self, asset_id, w, h, folder, file_name, fit=None):
+        asset = {"id": asset_id, "w": w, "h": h, "u": folder, "p": file_name, "e": 0}
+        if fit:
+            asset["fit"] = fit
+        self.assets.append(asset)
 
-    def _layer(self, kind, name, ks, parent=None, **extra):
+    def asset_box(self, asset_id):
+        asset = next(a for a in self.assets if a["id"] == asset_id)
+        return asset["w"], asset["h"]
+
+    def _layer(self, kind, name, ks, parent=None, span=None, **extra):
+        """span: (first, end) frames the layer is drawn in; the whole movie by default.
+        Layers out of their span cost nothing to render."""
+        first, end = span if span else (0, self.frames)
         layer = {"ddd": 0, "ind": self._index(), "ty": kind, "nm": name, "sr": 1,
-                 "ks": ks, "ao": 0, "ip": 0, "op": self.frames, "st": 0, "bm": 0}
+                 "ks": ks, "ao": 0, "ip": first, "op": end, "st": 0, "bm": 0}
         if parent is not None:
             layer["parent"] = parent
         layer.update(extra)
         self.layers.append(layer)
         return layer["ind"]
 
-    def image(self, name, asset_id, w, h, ks, parent=None, masks=None):
+    def image(self, name, asset_id, w, h, ks, parent=None, masks=None, span=None):
         extra = {"refId": asset_id}
         if masks:
             extra["hasMask"] = True
             extra["masksProperties"] = masks
-        return self._layer(2, name, ks, parent, **extra)
+        return self._layer(2, name, ks, parent, span, **extra)
 
-    def shapes(self, name, shapes, ks=None, parent=None):
-        return self._layer(4, name, ks or transform(), parent, shapes=shapes)
+    def shapes(self, name, shapes, ks=None, parent=None, span=None, slot=None):
+        """slot: the asset id whose box the layer's rectangles follow (a photo's frame)."""
+        extra = {"shapes": shapes}
+        if slot:
+            extra["slot"] = slot
+        return self._layer(4, name, ks or transform(), parent, span, **extra)
 
-    def null(self, name, ks):
-        return self._layer(3, name, ks)
+    def null(self, name, ks, parent=None):
+        return self._layer(3, name, ks, parent)
 
     def to_json(self, marker):
         return {
@@ -221,9 +275,14 @@ class Movie:
         }
 
 
+def mask(shape, name="mask", mode="a", inverted=False):
+    """A mask from a path value or keys of path values."""
+    return {"inv": inverted, "mode": mode, "pt": prop(shape) if isinstance(shape, list) else static(shape),
+            "o": static(100), "x": static(0), "nm": name}
+
+
 def ellipse_mask(w, h):
-    return [{"inv": False, "mode": "a", "pt": static(ellipse_path(w / 2, h / 2, w / 2, h / 2)),
-             "o": static(100), "x": static(0), "nm": "round"}]
+    return [mask(ellipse_path(w / 2, h / 2, w / 2, h / 2), "round")]
 
 
 def wobble(t0, t1, amplitude, period, phase=0.0, base=0.0):

@@ -44,7 +44,8 @@ struct OtherSettingsFixture {
     QStringList settings() const
     {
         const ProjectSettings &s = project.settings;
-        return {s.Edit_VCDSVCDDVD_zhishi, s.Edit_huanmian_zhiliang, s.LandscapeCropSetting, s.PortraitCropSetting};
+        return {s.Edit_VCDSVCDDVD_zhishi, s.Edit_huanmian_zhiliang, s.LandscapeCropSetting, s.PortraitCropSetting,
+                s.TextOutlineSetting};
     }
 
     test::ProgramFolderFixture dir;
@@ -66,20 +67,25 @@ TEST(OtherSettingsDialogTest, OpeningShowsTheCurrentSettings)
         titles.append(box->title());
     EXPECT_EQ(titles, QStringList({QStringLiteral("电视制式"), QStringLiteral("画面质量"),
                                    QStringLiteral("导入照片时，对横照片的剪裁效果   (支持单张照片模板效果)"),
-                                   QStringLiteral("导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)")}));
+                                   QStringLiteral("导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)"),
+                                   QStringLiteral("歌词、卡拉OK和字幕文字   (深色描边让文字在浅色画面上也看得清)")}));
     EXPECT_EQ(dialog.option(OtherSetting::LandscapeCrop, 0)->objectName(),
               QStringLiteral("suiRadioButton_hengzhaopian_quanping"));
     EXPECT_EQ(dialog.option(OtherSetting::PortraitCrop, 1)->objectName(),
               QStringLiteral("suiRadioButton_shuzhaopian_moren"));
     EXPECT_EQ(f.checkedTexts(), QStringList({QStringLiteral("NTSC制式"), QStringLiteral("高清画质"),
                                              QStringLiteral("横照片剪裁成全屏效果"),
-                                             QStringLiteral("竖照片使用模板特效默认效果")}));
+                                             QStringLiteral("竖照片使用模板特效默认效果"),
+                                             QStringLiteral("文字加深色描边")}));
+    EXPECT_EQ(dialog.option(OtherSetting::TextOutline, 1)->objectName(),
+              QStringLiteral("suiRadioButton_wenzi_wu_miaobian"));
     EXPECT_EQ(dialog.closeButton()->text(), QStringLiteral("关闭"));
     EXPECT_TRUE(dialog.closeButton()->isDefault());
     // Opening writes nothing.
     EXPECT_EQ(f.settings(), QStringList({QStringLiteral("NTSC"), QStringLiteral("gaoqing_huazhi"),
                                          QStringLiteral("横照片剪裁成全屏效果"),
-                                         QStringLiteral("竖照片使用模板特效默认效果")}));
+                                         QStringLiteral("竖照片使用模板特效默认效果"),
+                                         QStringLiteral("wenzi_miaobian")}));
     test::expectWidgetsFit(dialog);
 }
 
@@ -92,22 +98,26 @@ TEST(OtherSettingsDialogTest, EachChoiceTakesEffectAtOnce)
     const struct {
         OtherSetting setting;
         int option;
-        QStringList after;  // system, quality, landscape, portrait
+        QStringList after;  // system, quality, landscape, portrait, text outline
     } clicks[] = {
         {OtherSetting::TelevisionSystem, 0,
-         {"PAL", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果"}},
+         {"PAL", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果", "wenzi_miaobian"}},
         {OtherSetting::TelevisionSystem, 1,
-         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果"}},
+         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果", "wenzi_miaobian"}},
         {OtherSetting::PictureQuality, 0,
-         {"NTSC", "yiban_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果"}},
+         {"NTSC", "yiban_huazhi", "横照片剪裁成全屏效果", "竖照片使用模板特效默认效果", "wenzi_miaobian"}},
         {OtherSetting::LandscapeCrop, 1,
-         {"NTSC", "yiban_huazhi", "横照片剪裁成模板特效默认效果", "竖照片使用模板特效默认效果"}},
+         {"NTSC", "yiban_huazhi", "横照片剪裁成模板特效默认效果", "竖照片使用模板特效默认效果", "wenzi_miaobian"}},
         {OtherSetting::PortraitCrop, 0,
-         {"NTSC", "yiban_huazhi", "横照片剪裁成模板特效默认效果", "竖照片剪裁成局部放大效果"}},
+         {"NTSC", "yiban_huazhi", "横照片剪裁成模板特效默认效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}},
         {OtherSetting::PictureQuality, 1,
-         {"NTSC", "gaoqing_huazhi", "横照片剪裁成模板特效默认效果", "竖照片剪裁成局部放大效果"}},
+         {"NTSC", "gaoqing_huazhi", "横照片剪裁成模板特效默认效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}},
         {OtherSetting::LandscapeCrop, 0,
-         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果"}},
+         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}},
+        {OtherSetting::TextOutline, 1,
+         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果", "wenzi_wu_miaobian"}},
+        {OtherSetting::TextOutline, 0,
+         {"NTSC", "gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}},
     };
     for (const auto &c : clicks) {
         QRadioButton *radio = f.dialog->option(c.setting, c.option);
@@ -122,7 +132,8 @@ TEST(OtherSettingsDialogTest, EachChoiceTakesEffectAtOnce)
     f.dialog->option(OtherSetting::TelevisionSystem, 1)->setFocus();
     QTest::keyClick(f.dialog->option(OtherSetting::TelevisionSystem, 1), Qt::Key_Left);
     EXPECT_EQ(f.project.settings.Edit_VCDSVCDDVD_zhishi, QStringLiteral("PAL"));
-    EXPECT_EQ(f.settings().mid(1), QStringList({"gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果"}));
+    EXPECT_EQ(f.settings().mid(1),
+              QStringList({"gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}));
 }
 
 TEST(OtherSettingsDialogTest, CloseButtonEnterEscapeAndTheCloseMarkClose)

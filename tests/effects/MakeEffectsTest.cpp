@@ -14,15 +14,22 @@ namespace album::test {
 namespace {
 
 bool bright(QRgb p) { return qGray(p) > 160; }
+bool dark(QRgb p) { return qGray(p) < 80; }
 
 // Pixels of `area` where two pictures of the same album differ clearly;
-// `brightPixels` adds up those that are bright in `a`.
-int differing(const QImage &a, const QImage &b, const QRect &area, int *brightPixels = nullptr)
+// `brightPixels` adds up those that are bright in `a`, `darkPixels` those
+// that are dark.
+int differing(const QImage &a, const QImage &b, const QRect &area, int *brightPixels = nullptr,
+              int *darkPixels = nullptr)
 {
     int ofKind = 0;
     const int count = differingPixels(a, b, area, bright, &ofKind);
     if (brightPixels)
         *brightPixels += ofKind;
+    if (darkPixels) {
+        differingPixels(a, b, area, dark, &ofKind);
+        *darkPixels += ofKind;
+    }
     return count;
 }
 
@@ -94,13 +101,13 @@ TEST_F(MakeEffectsTest, CaptionAndPictureEffectAppearInTheFramesWhereTheyBelong)
     // stars from frame 50 (00:02) to frame 99, in pictures 52 to 101. The
     // caption starts at frame 1 and sinks 3 x 176 / 289 pixels a frame, off
     // the picture after about a hundred frames; it does not come back.
-    int withCaption = 0, captionPixels = 0, brightPixels = 0;
+    int withCaption = 0, captionPixels = 0, brightPixels = 0, darkPixels = 0;
     for (int number = 2; number <= 200; ++number) {
         const QImage a = picture(decorated(), number);
         const QImage b = picture(plain(), number);
         ASSERT_FALSE(a.isNull()) << number;
         ASSERT_EQ(a.size(), QSize(320, 176));
-        const int caption = differing(a, b, column, &brightPixels);
+        const int caption = differing(a, b, column, &brightPixels, &darkPixels);
         captionPixels += caption;
         withCaption += caption > 8 ? 1 : 0;
         if (number > 110) {
@@ -114,11 +121,14 @@ TEST_F(MakeEffectsTest, CaptionAndPictureEffectAppearInTheFramesWhereTheyBelong)
         // Nothing else differs.
         EXPECT_EQ(differing(a, b, a.rect()), caption + stars) << number;
     }
-    // The caption shows in most of its hundred pictures, in white. White text
-    // on the template's light mat and sky is too close to its background to
-    // count.
+    // The caption shows in most of its hundred pictures, in white within its
+    // dark outline. White letters on the template's light mat and sky are too
+    // close to their background to count; there the outline shows them. At
+    // this small size most changed pixels are the outline and the letters'
+    // soft edges.
     EXPECT_GT(withCaption, 60);
-    EXPECT_GT(brightPixels, captionPixels / 4);
+    EXPECT_GT(brightPixels, captionPixels / 20);
+    EXPECT_GT(darkPixels, captionPixels / 5);
     // The opening picture is black in both.
     EXPECT_EQ(differing(picture(decorated(), 1), picture(plain(), 1), QRect(0, 0, 320, 176)), 0);
 }

@@ -141,6 +141,7 @@ TEST(ProjectTest, EverySettingStartsAtItsDefault)
         {s.Edit_kuozhanming_6, ".png"},
         {s.Edit_kuozhanming_7, ".bmp"},
         {s.Edit1_shiyong_lrc_or_ksc, "shiyong_lrcksc"},
+        {s.TextOutlineSetting, "wenzi_miaobian"},
         {project.library.Edit_wj_1_jy_leijia, "0"},
         {project.library.Edit_daoru_moban_kaishishiyong_kaiguan, "kai"},
     };

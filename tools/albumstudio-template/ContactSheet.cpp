@@ -30,6 +30,7 @@ const QColor kSheetColour(38, 38, 44);
 struct SheetRow {
     QString name;
     QString classification;
+    QString theme;
     QString type;
     int photos = 0;
     QString slotSizes;
@@ -73,6 +74,7 @@ std::vector<SheetRow> installedTemplates(const QString &programFolder)
         row.heights = SplitBarList(ini.value(section, QStringLiteral("xpgd")));
         row.classification = TemplateMark(ini.value(section, QStringLiteral("szhz")));
         row.type = ini.value(section, QStringLiteral("mblx")) + QStringLiteral(" / ") + ini.value(section, QStringLiteral("mbfl"));
+        row.theme = ini.value(section, QStringLiteral("mbzt"));
         row.photos = ini.value(section, QStringLiteral("xpsl")).toInt();
         QStringList slotTexts;
         for (qsizetype k = 0; k < row.widths.size(); ++k)
@@ -117,6 +119,8 @@ void drawLabel(QPainter &painter, const QRect &box, const SheetRow &row, int fra
     painter.setPen(QColor(210, 205, 200));
     QStringList lines;
     lines << QStringLiteral("classification: %1").arg(row.classification);
+    if (!row.theme.isEmpty())
+        lines << QStringLiteral("theme: %1").arg(row.theme);
     lines << QStringLiteral("frames: %1").arg(frames);
     if (row.photos > 0)
         lines << QStringLiteral("photos: %1  slots: %2").arg(row.photos).arg(row.slotSizes);

@@ -29,6 +29,8 @@ void describeParameters(const QByteArray &payload, QTextStream &out)
         ini.value(QLatin1String(kTemplateMarkerSection), QLatin1String(kTemplateMarkerKey)) == QLatin1String(kTemplateMarker);
     out << "  marker: " << (marked ? "ours" : "missing or foreign") << '\n';
 
+    const QString theme = ini.value(section, QStringLiteral("mbzt"));
+    out << "  theme (mbzt): " << (theme.isEmpty() ? QStringLiteral("(none)") : theme) << '\n';
     const QString orientations = ini.value(section, QStringLiteral("szhz"));
     const QString mark = TemplateMark(orientations);
     out << "  classification: " << (mark.isEmpty() ? QStringLiteral("(none)") : mark) << '\n';
@@ -66,6 +68,9 @@ void describeMovie(const QByteArray &payload, QTextStream &out)
     const QString marker = root.value(QStringLiteral("vars")).toObject().value(QStringLiteral("l_x_z_f_c")).toString();
     out << "  marker: " << (marker == QLatin1String(kTemplateMarker) ? "ours" : "missing or foreign") << '\n';
     out << "  layers: " << root.value(QStringLiteral("layers")).toArray().size() << '\n';
+    const QString theme = root.value(QStringLiteral("meta")).toObject().value(QStringLiteral("k")).toString();
+    if (!theme.isEmpty())
+        out << "  theme: " << theme << '\n';
     const QJsonArray assets = root.value(QStringLiteral("assets")).toArray();
     out << "  pictures:\n";
     for (const QJsonValue &value : assets) {
@@ -74,7 +79,12 @@ void describeMovie(const QByteArray &payload, QTextStream &out)
             continue;
         out << "    " << asset.value(QStringLiteral("id")).toString() << ": " << asset.value(QStringLiteral("u")).toString()
             << asset.value(QStringLiteral("p")).toString() << " in " << asset.value(QStringLiteral("w")).toInt() << " x "
-            << asset.value(QStringLiteral("h")).toInt() << '\n';
+            << asset.value(QStringLiteral("h")).toInt();
+        const QString fit = asset.value(QStringLiteral("fit")).toString();
+        out << (fit == QLatin1String("cover")   ? " (cut to the box)"
+                : fit == QLatin1String("frame") ? " (the box takes the picture's shape)"
+                                                : "")
+            << '\n';
     }
 }
 

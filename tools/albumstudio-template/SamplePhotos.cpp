@@ -1,5 +1,7 @@
 #include "SamplePhotos.h"
 
+#include "photos/image/PhotoFitting.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,8 +91,9 @@ QImage samplePhoto(int index, QSize size)
 
 QSize sampleSizeForSlot(int width, int height, bool portrait, int longest)
 {
-    QSize size = (width > 0 && height > 0) ? QSize(width, height) : (portrait ? QSize(720, 1080) : QSize(1620, 1080));
-    return size.scaled(QSize(longest, longest), Qt::KeepAspectRatio);
+    const QSize photo = portrait ? QSize(3000, 4000) : QSize(4000, 3000);
+    const QSize canvas = LayoutPhotoForSlot(photo, QSize(std::max(0, width), std::max(0, height))).canvas;
+    return canvas.scaled(QSize(longest, longest), Qt::KeepAspectRatio);
 }
 
 }  // namespace album::tool

@@ -9,9 +9,11 @@ namespace album::tool {
 // colour scheme chosen by `index` so that neighbouring photos look different.
 QImage samplePhoto(int index, QSize size);
 
-// The size a sample photo gets for a slot: the slot itself when it has one
-// (reduced to at most `longest` pixels on its long side), otherwise a
-// landscape or portrait picture of usual shape.
+// The size a sample photo gets for a slot: the picture the import makes of a
+// camera photo (4:3, or 3:4 when `portrait`) for the slot under the default
+// crop settings, reduced to at most `longest` pixels on its long side. A slot
+// with a size gets exactly its shape; a free slot gets 16:9 for landscape
+// photos and a square for portrait ones.
 QSize sampleSizeForSlot(int width, int height, bool portrait, int longest = 800);
 
 }  // namespace album::tool

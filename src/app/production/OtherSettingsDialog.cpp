@@ -23,18 +23,21 @@ QString groupObjectName(OtherSetting setting)
     case OtherSetting::LandscapeCrop:
         return QStringLiteral("suiGroupBox_hengzhaopian");
     case OtherSetting::PortraitCrop:
+        return QStringLiteral("suiGroupBox_shuzhaopian");
+    case OtherSetting::TextOutline:
         break;
     }
-    return QStringLiteral("suiGroupBox_shuzhaopian");
+    return QStringLiteral("suiGroupBox_wenzimiaobian");
 }
 
 QString optionObjectName(OtherSetting setting, int index)
 {
-    static constexpr const char *names[4][2] = {
+    static constexpr const char *names[5][2] = {
         {"suiRadioButton_PAL", "suiRadioButton_NTSC"},
         {"suiRadioButton_yiban_huazhi", "suiRadioButton_gaoqing_huazhi"},
         {"suiRadioButton_hengzhaopian_quanping", "suiRadioButton_hengzhaopian_moren"},
         {"suiRadioButton_shuzhaopian_jubufangda", "suiRadioButton_shuzhaopian_moren"},
+        {"suiRadioButton_wenzi_miaobian", "suiRadioButton_wenzi_wu_miaobian"},
     };
     return QLatin1String(names[static_cast<int>(setting)][index]);
 }
@@ -70,6 +73,7 @@ OtherSettingsDialog::OtherSettingsDialog(Project &project, QWidget *parent)
     layout->addLayout(topRow);
     layout->addWidget(group(OtherSetting::LandscapeCrop));
     layout->addWidget(group(OtherSetting::PortraitCrop));
+    layout->addWidget(group(OtherSetting::TextOutline));
     layout->addStretch(1);
     layout->addLayout(closeRow);
 }

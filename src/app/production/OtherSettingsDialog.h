@@ -14,8 +14,9 @@ namespace album {
 
 class Project;
 
-// "其它设置" (620 x 420): the television system, the picture quality and the
-// two crop options of photo import, each a pair of radio buttons. Opening
+// "其它设置" (620 x 420): the television system, the picture quality, the
+// two crop options of photo import and the outline of the album's words,
+// each a pair of radio buttons. Opening
 // shows the project's settings; every choice is written at once, so the
 // dialog has nothing to confirm, only "关闭".
 class OtherSettingsDialog : public SkinnedDialog {

@@ -1,6 +1,7 @@
 #include "effects/CaptionLabel.h"
 
 #include "platform/ColourNumber.h"
+#include "platform/OutlinedText.h"
 #include "workspace/TableColumns.h"
 
 #include <QFontMetrics>
@@ -8,16 +9,12 @@
 
 namespace album {
 
-void CaptionLabel::paint(QPainter &painter) const
+void CaptionLabel::paint(QPainter &painter, bool outlined) const
 {
     if (!visible || text.isEmpty())
         return;
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(colour);
     const QFontMetrics metrics(font);
-    painter.drawText(QPoint(position.x(), position.y() + metrics.ascent()), text);
-    painter.restore();
+    paintOutlinedText(painter, QPointF(position.x(), position.y() + metrics.ascent()), font, text, colour, outlined);
 }
 
 QFont captionFont(const QStringList &row, int pointSize)

@@ -26,7 +26,8 @@ struct CaptionLabel {
     QSize size;
     bool visible = false;
 
-    void paint(QPainter &painter) const;
+    // `outlined` rings the letters with the dark outline of paintOutlinedText().
+    void paint(QPainter &painter, bool outlined = false) const;
 };
 
 // The font of caption row `row`: its face, `pointSize` points, and bold,

@@ -2,6 +2,7 @@
 
 #include "effects/CaptionStep.h"
 #include "production/FrameClock.h"
+#include "production/OtherSettings.h"
 #include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
 
@@ -14,6 +15,7 @@ void CaptionOverlay::start(const Project &project, QSize frameSize)
     m_scale = motionScaleFor(frameSize);
     m_followsLyrics = LyricsClockRuns(project);
     m_shown = true;
+    m_outlined = TextOutlineOn(project.settings);
     m_labels = makeCaptionLabels(m_captions, frameSize.width(), kCaptionPreviewWidth);
 }
 
@@ -30,7 +32,7 @@ void CaptionOverlay::paint(QPainter &painter) const
     if (!m_shown)
         return;
     for (const CaptionLabel &label : m_labels)
-        label.paint(painter);
+        label.paint(painter, m_outlined);
 }
 
 void CaptionOverlay::advance(const FrameTick &tick)

@@ -37,6 +37,8 @@ public:
     const std::vector<CaptionLabel> &labels() const { return m_labels; }
     // Whether the captions go by the lyrics clock (else by the album clock).
     bool followsLyricsClock() const { return m_followsLyrics; }
+    // Whether the captions are drawn with their dark outline (the project's setting).
+    bool outlined() const { return m_outlined; }
 
 private:
     Table m_captions;
@@ -45,6 +47,7 @@ private:
     MotionScale m_scale;
     bool m_followsLyrics = false;
     bool m_shown = true;
+    bool m_outlined = true;  // the project's text outline setting
 };
 
 }  // namespace album

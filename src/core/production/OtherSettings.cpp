@@ -18,9 +18,11 @@ auto &settingField(Settings &settings, OtherSetting setting)
     case OtherSetting::LandscapeCrop:
         return settings.LandscapeCropSetting;
     case OtherSetting::PortraitCrop:
+        return settings.PortraitCropSetting;
+    case OtherSetting::TextOutline:
         break;
     }
-    return settings.PortraitCropSetting;
+    return settings.TextOutlineSetting;
 }
 
 // A crop option writes its own text.
@@ -44,6 +46,10 @@ QList<OtherSettingGroup> OtherSettingGroups()
         {OtherSetting::PortraitCrop,
          QStringLiteral("导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)"),
          {{cropOption(QStringLiteral("竖照片剪裁成局部放大效果")), cropOption(QStringLiteral("竖照片使用模板特效默认效果"))}}},
+        {OtherSetting::TextOutline,
+         QStringLiteral("歌词、卡拉OK和字幕文字   (深色描边让文字在浅色画面上也看得清)"),
+         {{{QStringLiteral("文字加深色描边"), QStringLiteral("wenzi_miaobian")},
+           {QStringLiteral("文字不加描边"), QStringLiteral("wenzi_wu_miaobian")}}}},
     };
 }
 
@@ -76,6 +82,11 @@ bool ChooseOtherSetting(ProjectSettings &settings, OtherSetting setting, int ind
         return false;
     settingField(settings, setting) = options[index].value;
     return true;
+}
+
+bool TextOutlineOn(const ProjectSettings &settings)
+{
+    return settings.TextOutlineSetting != QLatin1String("wenzi_wu_miaobian");
 }
 
 }  // namespace album

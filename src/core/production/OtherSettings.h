@@ -9,13 +9,14 @@ namespace album {
 
 struct ProjectSettings;
 
-// The four choices of the "其它设置" dialog. Each is a pair of options of
+// The five choices of the "其它设置" dialog. Each is a pair of options of
 // which one is on, and each writes one setting the moment it is chosen.
 enum class OtherSetting {
     TelevisionSystem,  // Edit_VCDSVCDDVD_zhishi: "PAL" / "NTSC"
     PictureQuality,    // Edit_huanmian_zhiliang: "yiban_huazhi" / "gaoqing_huazhi"
     LandscapeCrop,     // LandscapeCropSetting: the option's own text
     PortraitCrop,      // PortraitCropSetting: the option's own text
+    TextOutline,       // TextOutlineSetting: "wenzi_miaobian" / "wenzi_wu_miaobian"
 };
 
 struct OtherSettingOption {
@@ -30,7 +31,7 @@ struct OtherSettingGroup {
 };
 
 // The groups in the dialog's order: television system, picture quality,
-// landscape crop, portrait crop.
+// landscape crop, portrait crop, text outline.
 QList<OtherSettingGroup> OtherSettingGroups();
 const OtherSettingGroup &OtherSettingGroupOf(OtherSetting setting);
 
@@ -41,5 +42,9 @@ int OtherSettingOptionIndex(const ProjectSettings &settings, OtherSetting settin
 // Writes option `index` of the pair; nothing else changes. False (nothing
 // written) for an index other than 0 or 1.
 bool ChooseOtherSetting(ProjectSettings &settings, OtherSetting setting, int index);
+
+// Whether production draws the lyrics line, the karaoke rows and the captions
+// with their dark outline: on unless the setting says "wenzi_wu_miaobian".
+bool TextOutlineOn(const ProjectSettings &settings);
 
 }  // namespace album

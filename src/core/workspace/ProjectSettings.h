@@ -39,6 +39,9 @@ struct ProjectSettings {
     QString PortraitCropSetting = QStringLiteral("竖照片剪裁成局部放大效果");  // or "竖照片使用模板特效默认效果"
     // "片头视频": the video file that plays before the photos; empty for none.
     QString OpeningVideoPath;
+    // Whether the album's lyrics line, karaoke rows and captions are drawn
+    // with a thin dark outline ("其它设置"): "wenzi_miaobian" or "wenzi_wu_miaobian".
+    QString TextOutlineSetting = QStringLiteral("wenzi_miaobian");
 };
 
 }  // namespace album

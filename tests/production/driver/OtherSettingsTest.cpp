@@ -8,10 +8,11 @@
 namespace album {
 namespace {
 
-// The four settings the dialog writes, in the order of OtherSetting.
-QStringList fourSettings(const ProjectSettings &s)
+// The five settings the dialog writes, in the order of OtherSetting.
+QStringList fiveSettings(const ProjectSettings &s)
 {
-    return {s.Edit_VCDSVCDDVD_zhishi, s.Edit_huanmian_zhiliang, s.LandscapeCropSetting, s.PortraitCropSetting};
+    return {s.Edit_VCDSVCDDVD_zhishi, s.Edit_huanmian_zhiliang, s.LandscapeCropSetting, s.PortraitCropSetting,
+            s.TextOutlineSetting};
 }
 
 TEST(OtherSettingsTest, GroupsAndTheirOptions)
@@ -35,11 +36,16 @@ TEST(OtherSettingsTest, GroupsAndTheirOptions)
          {"竖照片剪裁成局部放大效果", "竖照片使用模板特效默认效果"},
          {"竖照片剪裁成局部放大效果", "竖照片使用模板特效默认效果"},
          0},
+        {OtherSetting::TextOutline,
+         "歌词、卡拉OK和字幕文字   (深色描边让文字在浅色画面上也看得清)",
+         {"文字加深色描边", "文字不加描边"},
+         {"wenzi_miaobian", "wenzi_wu_miaobian"},
+         0},
     };
     const QList<OtherSettingGroup> groups = OtherSettingGroups();
-    ASSERT_EQ(groups.size(), 4);
+    ASSERT_EQ(groups.size(), 5);
     const ProjectSettings defaults;
-    for (int g = 0; g < 4; ++g) {
+    for (int g = 0; g < 5; ++g) {
         const auto &c = cases[g];
         SCOPED_TRACE(c.title);
         EXPECT_EQ(groups[g].setting, c.setting);
@@ -55,7 +61,7 @@ TEST(OtherSettingsTest, GroupsAndTheirOptions)
     }
 }
 
-// Each choice writes its own setting and leaves the other three as they were;
+// Each choice writes its own setting and leaves the other four as they were;
 // in particular a crop option never touches the television system.
 TEST(OtherSettingsTest, AChoiceWritesOnlyItsSetting)
 {
@@ -65,20 +71,31 @@ TEST(OtherSettingsTest, AChoiceWritesOnlyItsSetting)
         ProjectSettings settings;
         settings.Edit_VCDSVCDDVD_zhishi = QStringLiteral("NTSC");  // not the default, to see it kept
         for (int option : {1, 0, 1}) {
-            QStringList expected = fourSettings(settings);
+            QStringList expected = fiveSettings(settings);
             expected[slot] = group.options[option].value;
             ASSERT_TRUE(ChooseOtherSetting(settings, group.setting, option));
-            EXPECT_EQ(fourSettings(settings), expected);
+            EXPECT_EQ(fiveSettings(settings), expected);
             EXPECT_EQ(OtherSettingOptionIndex(settings, group.setting), option);
         }
-        const QStringList before = fourSettings(settings);
+        const QStringList before = fiveSettings(settings);
         EXPECT_FALSE(ChooseOtherSetting(settings, group.setting, 2));
         EXPECT_FALSE(ChooseOtherSetting(settings, group.setting, -1));
-        EXPECT_EQ(fourSettings(settings), before);
+        EXPECT_EQ(fiveSettings(settings), before);
     }
     ProjectSettings odd;
     odd.Edit_huanmian_zhiliang = QStringLiteral("chaoqing");
     EXPECT_EQ(OtherSettingOptionIndex(odd, OtherSetting::PictureQuality), -1);
+}
+
+// The outline is on by default and only the "文字不加描边" value turns it off.
+TEST(OtherSettingsTest, TextOutlineIsOnUnlessTurnedOff)
+{
+    ProjectSettings settings;
+    EXPECT_TRUE(TextOutlineOn(settings));
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::TextOutline, 1));
+    EXPECT_FALSE(TextOutlineOn(settings));
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::TextOutline, 0));
+    EXPECT_TRUE(TextOutlineOn(settings));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace album {
 namespace {
 
@@ -209,6 +212,58 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"Wide", QSize(400, 100), QPoint(52, 40), QPoint(70, 32)},
         // 1080 x 1080 shrinks to 20 x 20, also centred.
         FitCase{"LargeSquare", QSize(1080, 1080), QPoint(61, 48), QPoint(86, 40)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct SlotFitCase {
+    const char *name;
+    const char *fit;  // the asset's "fit", or nothing
+    // Frame points and the colour each must show.
+    std::vector<std::pair<QPoint, QColor>> expected;
+};
+
+class SlotFitRenderTest : public RenderTest, public ::testing::WithParamInterface<SlotFitCase> {};
+
+// On a green ground, a white frame of 90 x 90 around an 80 x 80 slot box,
+// both centred at (100, 50); the slot's picture is 160 x 80, red and blue.
+TEST_P(SlotFitRenderTest, SlotPictureOfAnotherShapeFollowsTheFitOfItsAsset)
+{
+    const QColor white(255, 255, 255);
+    MovieSpec spec;
+    QJsonObject asset = imageAsset("image_1", "", "picture_1.rar", 80, 80);
+    if (GetParam().fit)
+        asset.insert("fit", GetParam().fit);
+    spec.assets = {asset};
+    QJsonObject image = imageLayer(1, "image_1", 100, 50, 10);
+    QJsonObject transform = image.value("ks").toObject();
+    transform.insert("a", QJsonObject{{"a", 0}, {"k", QJsonArray{40, 40, 0}}});
+    image.insert("ks", transform);
+    QJsonObject frame = test::rectangleLayer(2, QRect(55, 5, 90, 90), white, white, 10);
+    frame.insert("slot", "image_1");
+    spec.layers = {image, frame, test::rectangleLayer(3, QRect(0, 0, 200, 100), kGreen, kGreen, 10)};
+    test::writeMovie(moviePath(), spec);
+    test::writeFile(instance() + "picture_1.rar",
+                    test::pictureBytes(test::twoColourPicture(QSize(160, 80), kRed, kBlue), "PNG"));
+
+    TemplatePlayer player(QSize(200, 100));
+    ASSERT_TRUE(player.Movie(moviePath())) << player.errorString().toStdString();
+    const QImage shown = player.FrameNum(0);
+    for (const auto &[point, colour] : GetParam().expected)
+        EXPECT_TRUE(sameColour(at(shown, point.x(), point.y()), colour, 40))
+            << point.x() << "," << point.y() << " shows " << at(shown, point.x(), point.y()).name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, SlotFitRenderTest,
+    ::testing::Values(
+        // Contained: 80 x 40 in the middle of the box, the frame's white in bands above and below.
+        SlotFitCase{"Contain", nullptr, {{{100, 20}, QColor(255, 255, 255)}, {{62, 50}, kRed}, {{138, 50}, kBlue}}},
+        // Covered: the middle of the picture fills the whole box.
+        SlotFitCase{"Cover", "cover",
+                    {{{62, 12}, kRed}, {{138, 88}, kBlue}, {{100, 7}, QColor(255, 255, 255)}, {{100, 2}, kGreen}}},
+        // Framed: the box becomes 80 x 40 and the frame 90 x 50 around it, on the green ground.
+        SlotFitCase{"Frame", "frame",
+                    {{{100, 20}, kGreen}, {{100, 27}, QColor(255, 255, 255)}, {{62, 32}, kRed}, {{138, 68}, kBlue},
+                     {{100, 78}, kGreen}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ShapeCase {

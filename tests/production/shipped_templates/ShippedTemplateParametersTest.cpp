@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace album::test {
 namespace {
@@ -73,7 +74,40 @@ TEST_P(ShippedTemplateTest, SlotListsAgreeWithThePhotoCountAndTheMoviesPictures)
     EXPECT_EQ(handOver.value(QStringLiteral("u")).toString(), QStringLiteral("../../pic/"));
     EXPECT_EQ(handOver.value(QStringLiteral("w")).toInt(), 1920);
     EXPECT_EQ(handOver.value(QStringLiteral("h")).toInt(), 1080);
+    // The hand-over picture has the album's frame size; cut to the movie's shape it is the last frame again.
+    EXPECT_EQ(handOver.value(QStringLiteral("fit")).toString(), QStringLiteral("cover"));
     EXPECT_FALSE(assets.count(QStringLiteral("picture_%1.rar").arg(photos + 1))) << "more pictures than photos";
+}
+
+// Every slot picture fills its shape whatever shape the import gives the photo:
+// a framed photo's frame follows its picture ("frame" and a frame layer that
+// names the slot, below the photo), any other photo is cut to its box ("cover").
+TEST_P(ShippedTemplateTest, EverySlotPictureFillsItsFrameOrIsCutToItsShape)
+{
+    const QJsonObject movie = readMovie(GetParam().moviePath());
+    const QJsonArray layers = movie.value(QStringLiteral("layers")).toArray();
+    for (const QJsonValue &value : movie.value(QStringLiteral("assets")).toArray()) {
+        const QJsonObject asset = value.toObject();
+        const QString id = asset.value(QStringLiteral("id")).toString();
+        if (!asset.value(QStringLiteral("p")).toString().startsWith(QStringLiteral("picture_")) || id == QLatin1String("pic0"))
+            continue;
+        SCOPED_TRACE(id.toStdString());
+        const QString fit = asset.value(QStringLiteral("fit")).toString();
+        ASSERT_TRUE(fit == QLatin1String("frame") || fit == QLatin1String("cover")) << "fit \"" << fit.toStdString() << '"';
+        if (fit != QLatin1String("frame"))
+            continue;
+        // Lottie lists the top layer first: the frame is listed after the photo.
+        qsizetype photo = -1, frame = -1;
+        for (qsizetype n = 0; n < layers.size(); ++n) {
+            const QJsonObject layer = layers.at(n).toObject();
+            if (photo < 0 && layer.value(QStringLiteral("refId")).toString() == id)
+                photo = n;
+            if (photo >= 0 && layer.value(QStringLiteral("slot")).toString() == id)
+                frame = n;
+        }
+        EXPECT_GE(photo, 0) << "no layer shows the photo";
+        EXPECT_GT(frame, photo) << "no frame below the photo follows its box";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTemplateTest, ::testing::ValuesIn(shippedTemplates()),
@@ -100,6 +134,37 @@ TEST(ShippedTemplateSet, OffersEveryKindOfTemplateTheMatchingDrawsOn)
     EXPECT_GE((kinds[{QStringLiteral("heng"), 3}] + kinds[{QStringLiteral("shu"), 3}]), 1);
     EXPECT_TRUE(freeSlot);
     EXPECT_TRUE(fixedSlot);
+}
+
+// Four themes, each with its own palette: the parameter text names the theme
+// ("mbzt", also the start of "mbfl"), the movie says which it was drawn in.
+TEST(ShippedTemplateSet, CoversFourThemesEveryOrientationAndOneToFourPhotos)
+{
+    const std::map<QString, QString> themes = {{QStringLiteral("婚礼"), QStringLiteral("wedding")},
+                                               {QStringLiteral("旅行"), QStringLiteral("travel")},
+                                               {QStringLiteral("儿童"), QStringLiteral("children")},
+                                               {QStringLiteral("节日"), QStringLiteral("festival")}};
+    std::map<QString, int> perTheme;
+    std::map<QString, std::set<int>> photoCounts;  // classification -> photo counts
+    for (const ShippedTemplate &shipped : shippedTemplates()) {
+        SCOPED_TRACE(shipped.name.toStdString());
+        const IniText ini = readParameters(shipped.parametersPath());
+        const QString theme = ini.value(QStringLiteral("1"), QStringLiteral("mbzt"));
+        ASSERT_TRUE(themes.count(theme)) << "theme \"" << theme.toStdString() << '"';
+        EXPECT_TRUE(ini.value(QStringLiteral("1"), QStringLiteral("mbfl")).startsWith(theme + QLatin1Char('-')));
+        const QJsonObject movie = readMovie(shipped.moviePath());
+        EXPECT_EQ(movie.value(QStringLiteral("meta")).toObject().value(QStringLiteral("k")).toString(), themes.at(theme));
+        ++perTheme[theme];
+        photoCounts[TemplateMark(ini.value(QStringLiteral("1"), QStringLiteral("szhz")))].insert(
+            ini.value(QStringLiteral("1"), QStringLiteral("xpsl")).toInt());
+    }
+    EXPECT_GE(shippedTemplates().size(), 32u);
+    for (const auto &[theme, english] : themes)
+        EXPECT_GE(perTheme[theme], 6) << english.toStdString();
+    EXPECT_EQ(photoCounts[QStringLiteral("heng")], (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(photoCounts[QStringLiteral("shu")], (std::set<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(photoCounts[QStringLiteral("shuheng")].count(1));
+    EXPECT_GE(photoCounts[QStringLiteral("shuheng")].size(), 2u) << "a shuheng template with several photos";
 }
 
 TEST(ShippedTemplateSet, ClosingMovieShowsOnlyTheHandOverPicture)

@@ -17,7 +17,7 @@ namespace {
 
 const QSize kFrame(480, 270);
 const QColor kHandOverColour(250, 0, 250);
-const QColor kSlotColours[] = {QColor(230, 20, 20), QColor(20, 190, 40), QColor(20, 60, 230)};
+const QColor kSlotColours[] = {QColor(230, 20, 20), QColor(20, 190, 40), QColor(20, 60, 230), QColor(230, 200, 20)};
 
 // Share of the frame's pixels within a small distance of `colour`.
 double coverage(const QImage &frame, const QColor &colour, int tolerance = 45)

@@ -72,12 +72,14 @@ TEST(TemplateTool, DescribesParameterAndAnimationPackages)
     EXPECT_TRUE(parameters.out.contains(QStringLiteral("classification: heng")));
     EXPECT_TRUE(parameters.out.contains(QStringLiteral("slots: 3 (heng 3, shu 0, shuheng 0)")));
     EXPECT_TRUE(parameters.out.contains(QStringLiteral("slot 1: 960 x 720 heng picture_1")));
+    EXPECT_TRUE(parameters.out.contains(QStringLiteral("theme (mbzt): 旅行"))) << parameters.out.toStdString();
 
     const ToolRun movie = runTool({QStringLiteral("info"), shippedPackage(QStringLiteral("wjj_01"), QStringLiteral("t16_heng3_collage"))});
     ASSERT_EQ(movie.exitCode, 0) << movie.err.toStdString();
     EXPECT_TRUE(movie.out.contains(QStringLiteral("frames: 225")));
     EXPECT_TRUE(movie.out.contains(QStringLiteral("size: 1920 x 1080")));
     EXPECT_TRUE(movie.out.contains(QStringLiteral("picture_3.rar in 720 x 540")));
+    EXPECT_TRUE(movie.out.contains(QStringLiteral("theme: travel"))) << movie.out.toStdString();
 }
 
 TEST(TemplateTool, PackAndUnpackRoundTripAndRefuseUnmarkedSources)

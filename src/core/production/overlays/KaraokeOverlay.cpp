@@ -2,6 +2,7 @@
 
 #include "music_lyrics/ksc/KaraokePainting.h"
 #include "production/FrameClock.h"
+#include "production/OtherSettings.h"
 #include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
 #include "workspace/TableColumns.h"
@@ -19,6 +20,7 @@ void KaraokeOverlay::start(const Project &project, QSize frameSize)
     m_songNumber = 1;
     m_clockText.clear();
     m_shown = true;
+    m_outlined = TextOutlineOn(project.settings);
     m_problems.clear();
     if (project.KaraokeStyleTable.isEmpty() || project.MusicTable.isEmpty()
         || project.settings.Edit1_shiyong_lrc_or_ksc == QLatin1String("shiyong_lrc"))
@@ -62,7 +64,7 @@ void KaraokeOverlay::paint(QPainter &painter) const
 {
     if (!m_shown || !m_project)
         return;
-    paintKaraokeRows(painter, m_schedule);
+    paintKaraokeRows(painter, m_schedule, m_outlined);
 }
 
 void KaraokeOverlay::finish()

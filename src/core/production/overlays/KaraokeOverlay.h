@@ -28,6 +28,8 @@ public:
     int songNumber() const { return m_songNumber; }         // Edit_ksc_xuhao_leijia, from 1
     const QString &clockText() const { return m_clockText; }  // Edit_ksc_shijian
     const KaraokeSchedule &schedule() const { return m_schedule; }
+    // Whether the rows are drawn with their dark outline (the project's setting).
+    bool outlined() const { return m_outlined; }
     // Scripts that could not be read, each message naming its file.
     QStringList problems() const override { return m_problems; }
 
@@ -41,6 +43,7 @@ private:
     int m_songNumber = 1;
     QString m_clockText;
     bool m_shown = true;
+    bool m_outlined = true;  // the project's text outline setting
     QStringList m_problems;
 };
 

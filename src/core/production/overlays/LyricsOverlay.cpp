@@ -3,6 +3,7 @@
 #include "music_lyrics/lrc/LrcReader.h"
 #include "music_lyrics/style/LyricsLinePainting.h"
 #include "production/FrameClock.h"
+#include "production/OtherSettings.h"
 #include "production/overlays/LyricsSelection.h"
 #include "workspace/Project.h"
 #include "workspace/TableColumns.h"
@@ -23,6 +24,7 @@ void LyricsOverlay::start(const Project &project, QSize frameSize)
     m_style = LyricsRenderStyle{};
     m_labelVisible = false;
     m_shown = true;
+    m_outlined = TextOutlineOn(project.settings);
     m_problems.clear();
     if (project.LyricsTable.isEmpty() || project.MusicTable.isEmpty())
         return;
@@ -89,7 +91,7 @@ void LyricsOverlay::paint(QPainter &painter) const
 {
     if (!m_shown || !m_labelVisible)
         return;
-    paintLyricsLine(painter, m_style, m_text);
+    paintLyricsLine(painter, m_style, m_text, m_outlined);
 }
 
 void LyricsOverlay::finish()

@@ -40,6 +40,8 @@ public:
     const QRect &place() const { return m_style.rect; }
     const QFont &font() const { return m_style.font; }
     const QColor &colour() const { return m_style.colour; }
+    // Whether the line is drawn with its dark outline (the project's setting).
+    bool outlined() const { return m_outlined; }
     // Lyrics files that could not be read, each message naming its file.
     QStringList problems() const override { return m_problems; }
 
@@ -57,6 +59,7 @@ private:
     LyricsRenderStyle m_style;
     bool m_labelVisible = false;  // Label_LRC itself
     bool m_shown = true;          // HideOverlays / ShowOverlays
+    bool m_outlined = true;       // the project's text outline setting
     QStringList m_problems;
 };
 

@@ -91,7 +91,9 @@ bool LoadedMovie::readPicture(Picture &picture)
         picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
         return false;
     }
-    picture.dataUri = rendererPictureUri(content, picture.asset.box);
+    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
+                                                             : picture.asset.box;
+    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -100,10 +102,14 @@ bool LoadedMovie::readPicture(Picture &picture)
 bool LoadedMovie::buildAnimation(QString &error)
 {
     QList<QByteArray> uris;
+    QList<SlotBoxChange> boxChanges;
     uris.reserve(m_pictures.size());
-    for (const Picture &picture : m_pictures)
+    for (const Picture &picture : m_pictures) {
         uris.append(picture.ready ? picture.dataUri : emptyPictureUri());
-    const QByteArray json = renderableMovieJson(m_document, uris);
+        if (picture.ready && picture.asset.box.isValid() && picture.box != picture.asset.box)
+            boxChanges.append({picture.asset.id, picture.asset.box, picture.box});
+    }
+    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges);
     if (json.isEmpty()) {
         error = QStringLiteral("the movie's assets cannot be taken apart");
         return false;

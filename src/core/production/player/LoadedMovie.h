@@ -53,6 +53,7 @@ private:
         QString path;     // resolved file, empty when refused
         QString problem;  // why it is not in place
         QByteArray dataUri;
+        QSize box;        // the box the picture is drawn in (the asset's, or its picture's shape)
         bool ready = false;
     };
 

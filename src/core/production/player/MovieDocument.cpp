@@ -1,6 +1,7 @@
 #include "production/player/MovieDocument.h"
 
 #include "production/player/JsonSpans.h"
+#include "production/player/OrderedJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,6 +97,7 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
         const int w = asset.value(QLatin1String("w")).toInt();
         const int h = asset.value(QLatin1String("h")).toInt();
         picture.box = (w > 0 && h > 0) ? QSize(w, h) : QSize();
+        picture.fit = pictureFitModeOf(asset.value(QLatin1String("fit")).toString());
         result.pictures.append(picture);
     }
     const QJsonObject vars = root.value(QLatin1String("vars")).toObject();
@@ -105,10 +107,38 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
     return true;
 }
 
-QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris)
+namespace {
+
+// The movie taken apart and written anew, for boxes that changed.
+QByteArray rewrittenMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
+                              const QList<SlotBoxChange> &boxChanges)
+{
+    std::optional<OrderedJson> movie = OrderedJson::parse(document.text);
+    if (!movie || !adaptSlotBoxes(*movie, boxChanges))
+        return {};
+    OrderedJson *assets = movie->member(QStringLiteral("assets"));
+    if (!assets || assets->items().size() != document.root.value(QLatin1String("assets")).toArray().size())
+        return {};
+    for (qsizetype i = 0; i < document.pictures.size(); ++i) {
+        OrderedJson &asset = assets->items()[document.pictures.at(i).index];
+        asset.setMember(QStringLiteral("u"), OrderedJson::string(QString()));
+        asset.setMember(QStringLiteral("p"), OrderedJson::string(QString::fromLatin1(dataUris.at(i))));
+        asset.setMember(QStringLiteral("e"), OrderedJson::number(1));
+    }
+    return movie->toJson();
+}
+
+}  // namespace
+
+QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
+                               const QList<SlotBoxChange> &boxChanges)
 {
     if (document.pictures.isEmpty())
         return document.text;
+    if (dataUris.size() != document.pictures.size())
+        return {};
+    if (!boxChanges.isEmpty())
+        return rewrittenMovieJson(document, dataUris, boxChanges);
     const std::optional<QList<JsonSpan>> spans = topLevelArrayElements(document.text, QStringLiteral("assets"));
     const QJsonArray assets = document.root.value(QLatin1String("assets")).toArray();
     if (!spans || spans->size() != assets.size() || dataUris.size() != document.pictures.size())

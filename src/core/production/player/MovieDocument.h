@@ -1,5 +1,8 @@
 #pragma once
 
+#include "production/player/PictureFit.h"
+#include "production/player/SlotBoxAdaptation.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -16,6 +19,7 @@ struct MovieImageAsset {
     QString folder;  // the asset's "u"
     QString file;    // the asset's "p"
     QSize box;       // the asset's "w" x "h"; invalid when not given
+    PictureFitMode fit = PictureFitMode::Contain;  // the asset's "fit"
 };
 
 // A template movie's Lottie JSON, checked and taken apart.
@@ -34,9 +38,11 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
 
 // The JSON handed to the renderer: the movie as written, with every picture
 // asset replaced by the data URI at the same position of `dataUris` (one per
-// entry of `pictures`), so the renderer never opens a file itself. The rest
-// of the text is kept byte for byte: the renderer depends on the order of
-// keys. Empty when the text cannot be taken apart.
-QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris);
+// entry of `pictures`), so the renderer never opens a file itself. Without
+// box changes the rest of the text is kept byte for byte; with them the
+// movie is rewritten by adaptSlotBoxes, keys in their written order: the
+// renderer depends on that order. Empty when the text cannot be taken apart.
+QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
+                               const QList<SlotBoxChange> &boxChanges = {});
 
 }  // namespace album

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/player/PictureFit.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -21,9 +23,10 @@ struct PictureFileContent {
 // missing, too large or not a picture.
 PictureFileContent readPictureFile(const QString &path, QString &error);
 
-// The "data:" URI that hands a picture to the renderer, fitted into `box`
-// (see fitPictureIntoBox). A JPEG or PNG file that needs no fitting goes as
-// it is; everything else is encoded anew as PNG.
-QByteArray rendererPictureUri(const PictureFileContent &content, QSize box);
+// The "data:" URI that hands a picture to the renderer, fitted to `box` in
+// `mode` (see pictureForBox). A JPEG or PNG file that needs no fitting goes
+// as it is; everything else is encoded anew as PNG.
+QByteArray rendererPictureUri(const PictureFileContent &content, QSize box,
+                              PictureFitMode mode = PictureFitMode::Contain);
 
 }  // namespace album

@@ -31,9 +31,21 @@ class LoadedMovie;
 // extension. An asset path that leaves the movie's folder and that "pic"
 // folder (parent steps beyond it, absolute paths, symbolic links pointing
 // elsewhere) is refused: it counts as missing and is named in problems().
-// A picture whose size differs from the asset's "w" x "h" is scaled to fit
-// inside that box keeping its shape, centred, with transparency around it; a
-// picture of exactly w x h is used as it is. Missing pictures draw nothing.
+// A picture of exactly the asset's "w" x "h" is used as it is. A picture of
+// another size is fitted by the asset's own key "fit" (the renderer does not
+// read it):
+//  - none or "contain": scaled to fit inside the box keeping its shape,
+//    centred, with transparency around it;
+//  - "cover": scaled to cover the whole box keeping its shape, centred, what
+//    overflows cut off (for photos behind masks and full-frame photos);
+//  - "frame": the box takes the picture's shape, as large as fits inside the
+//    written box, and what belongs to the slot follows it: the image layers
+//    showing the asset keep an anchor in the middle of the box in the middle,
+//    and the layers that name the asset in their own key "slot" (the frame
+//    around the photo, drawn about the box's centre) change their rectangles
+//    and ellipses by the change of the box (see adaptSlotBoxes). So a framed
+//    photo never shows empty bands, whatever shape the import gave it.
+// Missing pictures draw nothing.
 //
 // The command "picture_0". Once every picture of the loaded movie exists and
 // has decoded, the player raises the command "picture_0" (arguments "") through
