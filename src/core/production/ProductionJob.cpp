@@ -194,6 +194,11 @@ ProductionOutcome ProductionJob::run()
     if (m_foreignTemplate)
         return ProductionOutcome::ForeignTemplate;
     if (outcome == EncodingOutcome::Failed || !m_writeError.isEmpty()) {
+        // An album cut short by a full disk or a write error is no album.
+        for (const QString &path : {m_output.edVideoOut, m_output.edAudioOut}) {
+            if (!path.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+                QFile::remove(path);
+        }
         m_notifier.MessageBox(QStringLiteral("相册制作失败：") + (errorText.isEmpty() ? m_writeError : errorText));
         return ProductionOutcome::Failed;
     }
