@@ -2,6 +2,7 @@
 #include "main_window/MainWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/LibraryMessages.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ constexpr album::Edition kEdition = album::Edition::Professional;
 
 int main(int argc, char *argv[])
 {
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(album::programTitle(kEdition));
 

@@ -1,5 +1,7 @@
 #include "production/ProductionJob.h"
 
+#include "platform/LibraryMessages.h"
+
 #include "photos/image/BmpFile.h"
 #include "photos/image/JpegWriter.h"
 #include "photos/image/PictureError.h"
@@ -122,6 +124,12 @@ ProductionOutcome ProductionJob::run()
     m_stopRequested = false;
     m_foreignTemplate = false;
     m_writeError.clear();
+    // FFmpeg's warnings and errors of this production go into the encoder log.
+    LibraryMessageCapture libraryMessages;
+    const auto takeLibraryMessages = [this, &libraryMessages] {
+        for (const QString &line : libraryMessages.take())
+            m_encoderLog.add(line);
+    };
     try {
         StartStep();
     } catch (const PictureError &e) {
@@ -150,6 +158,7 @@ ProductionOutcome ProductionJob::run()
         else
             ComposeFrame();
         advanceOverall();
+        takeLibraryMessages();
         pump();
         m_stepValue = m_stepValue >= 100 ? 1 : m_stepValue + 1;
         if (m_callbacks.step)
@@ -189,6 +198,7 @@ ProductionOutcome ProductionJob::run()
     const EncodingOutcome outcome = m_encoding->run(m_pictures, m_sounds, settings);
     const QString errorText = m_encoding->errorText();
     FinishProduction();
+    takeLibraryMessages();
     m_encoding.reset();
 
     if (m_foreignTemplate)
