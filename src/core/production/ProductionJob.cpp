@@ -148,7 +148,7 @@ ProductionOutcome ProductionJob::run()
     }
 
     EncodingJob::Callbacks callbacks;
-    callbacks.pictureStep = [this](long long picture) {
+    callbacks.pictureStep = [this, &takeLibraryMessages](long long picture) {
         if (m_stopRequested || m_foreignTemplate || !m_writeError.isEmpty()) {
             m_encoding->AbortConversion();
             return;
