@@ -47,7 +47,6 @@ int TileImportJob::run(const QStringList &files)
         }
         m_progress.advance();
     }
-    m_progress.complete();
     finish();
 
     if (!m_rejected.isEmpty())
