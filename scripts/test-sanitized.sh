@@ -8,7 +8,9 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build-sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALBUM_SANITIZE=ON \
   "${launcher[@]}" >/dev/null
-cmake --build build-sanitized -j "$(nproc)"
+# The build runs some of its own programs (packing the templates, making the
+# sample song); leaks are looked for in the tests, not there.
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-sanitized -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Leaks Qt and the fonts library keep on purpose until the process ends are
 # listed in tests/sanitizer-leaks.supp.

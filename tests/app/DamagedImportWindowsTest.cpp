@@ -1,7 +1,10 @@
 // The import windows with damaged files: the notice the user reads names
 // every file with what is wrong with it, once the window has closed.
 
+#include "DialogFit.h"
 #include "WindowTestSupport.h"
+
+#include "frame/MessageBoxDialog.h"
 
 #include "main_window/ContentAreaPanel.h"
 
@@ -95,6 +98,19 @@ TEST(DamagedImportWindowsTest, SongAndLyricsNoticesSayWhatIsWrong)
         EXPECT_TRUE(f.window->project().MusicTable.isEmpty());
         EXPECT_TRUE(f.window->project().LyricsTable.isEmpty());
     }
+}
+
+TEST(DamagedImportWindowsTest, LongestNoticeFitsTheMessageWindow)
+{
+    MessageBoxDialog box;
+    box.setText(QStringLiteral("以下文件不是有效的JPG相片，未能添加：text.jpg、empty.jpg\n"
+                               "以下相片太大，未能添加（相片最多1亿像素，每边最多30000像素）："
+                               "huge.jpg（65000 × 65000）、panorama.jpg（31000 × 2000）\n"
+                               "以下相片不完整（文件在图像数据中途结束），已添加，缺少的部分显示为灰色：cut.jpg"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    expectWidgetsFit(box);
+    EXPECT_TRUE(box.grab().save(QStringLiteral("/tmp/damaged-photo-notice.png")));
 }
 
 }  // namespace
