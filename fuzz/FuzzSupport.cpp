@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "platform/LibraryMessages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@ void ensureGuiApplication()
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    RouteLibraryMessages();
     static int argc = 1;
     static char name[] = "album-fuzz";
     static char *argv[] = {name, nullptr};

@@ -21,6 +21,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 mkdir -p build-fuzz/findings build-fuzz/logs
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
 failed=0
 printf '%-18s %12s %8s %s\n' target executions seconds result
 for target in "${targets[@]}"; do
