@@ -95,6 +95,7 @@ TEST_F(DamagedPhotoImportTest, RefusedPhotosAreNamedWithTheReasonAndTheAlbumStay
                              "以下相片太大，未能添加（相片最多1亿像素，每边最多30000像素）："
                              "huge.jpg（65000 × 65000）、tall.jpg（200 × 31000）"));
     EXPECT_EQ(job.rejectedFiles(), (QStringList{head, text}));
+    EXPECT_EQ(job.tooLargeFiles(), (QStringList{huge, tall}));
     EXPECT_EQ(project.PhotoTable.rows(), rows);
     EXPECT_EQ(project.PhotoList.rows(), list);
     EXPECT_TRUE(project.library.ImportWorkList.isEmpty());

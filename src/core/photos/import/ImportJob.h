@@ -41,8 +41,11 @@ public:
     // Imports `files` in order; returns how many photos were added.
     int run(const QStringList &files);
 
-    // The files of the last run that were left out, in selection order.
+    // The files of the last run that were left out as no readable JPEG
+    // photo, in selection order.
     const QStringList &rejectedFiles() const { return m_rejected; }
+    // The files of the last run refused for their size.
+    const QStringList &tooLargeFiles() const { return m_tooLarge; }
     // The files of the last run imported although cut short.
     const QStringList &incompleteFiles() const { return m_incomplete; }
     bool stopped() const { return m_progress.stopRequested(); }
