@@ -1,6 +1,7 @@
 #include "frame/SkinStyle.h"
 #include "main_window/MainWindow.h"
 #include "platform/ProgramFolder.h"
+#include "platform/LibraryMessages.h"
 #include "platform/SingleInstanceLock.h"
 #include "workspace/WorkFolder.h"
 
@@ -23,6 +24,8 @@ bool quitAfterStart() { return qEnvironmentVariableIntValue("ALBUMSTUDIO_QUIT_AF
 
 int main(int argc, char *argv[])
 {
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(album::programTitle(kEdition));
     // The desktop entry the windows belong to (its icon in the task bar).

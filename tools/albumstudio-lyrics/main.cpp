@@ -4,6 +4,7 @@
 //   albumstudio-lyrics FILE.ksc    the karaoke lines with their keys and units
 
 #include "LyricsListing.h"
+#include "platform/LibraryMessages.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     // Qt but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

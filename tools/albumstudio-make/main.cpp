@@ -24,6 +24,7 @@
 #include "templates/RandomIndex.h"
 #include "workspace/Project.h"
 #include "workspace/Startup.h"
+#include "platform/LibraryMessages.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -180,6 +181,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QGuiApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -11,6 +11,7 @@
 #include "PackageCommands.h"
 #include "RenderCommand.h"
 #include "ToolFailure.h"
+#include "platform/LibraryMessages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -147,6 +148,8 @@ int main(int argc, char *argv[])
     const bool renders = argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "sheet") == 0);
     if (renders && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     std::unique_ptr<QCoreApplication> app =
         renders ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     // The player's own log repeats what the commands report as warnings.

@@ -19,6 +19,7 @@
 #include "TemplateManagementShots.h"
 
 #include "frame/SkinStyle.h"
+#include "platform/LibraryMessages.h"
 
 #include <QApplication>
 
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QApplication app(argc, argv);
     album::applySkin(app);
 

@@ -6,6 +6,7 @@
 #include "ConvertOptions.h"
 #include "StopSignals.h"
 #include "TranscodeJob.h"
+#include "platform/LibraryMessages.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     // A closed standard output (a reader that went away) must not end the
     // conversion halfway; the progress lines are then simply lost.
     std::signal(SIGPIPE, SIG_IGN);
+    // FFmpeg and Qt do not write on our terminal.
+    album::RouteLibraryMessages();
     QCoreApplication app(argc, argv);
     // Only this program's own messages reach the terminal.
     av_log_set_level(AV_LOG_QUIET);

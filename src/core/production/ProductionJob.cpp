@@ -1,5 +1,7 @@
 #include "production/ProductionJob.h"
 
+#include "platform/LibraryMessages.h"
+
 #include "photos/image/BmpFile.h"
 #include "photos/image/JpegWriter.h"
 #include "photos/image/PictureError.h"
@@ -133,6 +135,12 @@ ProductionOutcome ProductionJob::run()
     m_stopRequested = false;
     m_foreignTemplate = false;
     m_writeError.clear();
+    // FFmpeg's warnings and errors of this production go into the encoder log.
+    LibraryMessageCapture libraryMessages;
+    const auto takeLibraryMessages = [this, &libraryMessages] {
+        for (const QString &line : libraryMessages.take())
+            m_encoderLog.add(line);
+    };
     try {
         StartStep();
     } catch (const PictureError &e) {
@@ -151,7 +159,7 @@ ProductionOutcome ProductionJob::run()
     }
 
     EncodingJob::Callbacks callbacks;
-    callbacks.pictureStep = [this](long long picture) {
+    callbacks.pictureStep = [this, &takeLibraryMessages](long long picture) {
         if (m_stopRequested || m_foreignTemplate || !m_writeError.isEmpty()) {
             m_encoding->AbortConversion();
             return;
@@ -161,6 +169,7 @@ ProductionOutcome ProductionJob::run()
         else
             ComposeFrame();
         advanceOverall();
+        takeLibraryMessages();
         pump();
         m_stepValue = m_stepValue >= 100 ? 1 : m_stepValue + 1;
         if (m_callbacks.step)
@@ -200,11 +209,17 @@ ProductionOutcome ProductionJob::run()
     const EncodingOutcome outcome = m_encoding->run(m_pictures, m_sounds, settings);
     const QString errorText = m_encoding->errorText();
     FinishProduction();
+    takeLibraryMessages();
     m_encoding.reset();
 
     if (m_foreignTemplate)
         return ProductionOutcome::ForeignTemplate;
     if (outcome == EncodingOutcome::Failed || !m_writeError.isEmpty()) {
+        // An album cut short by a full disk or a write error is no album.
+        for (const QString &path : {m_output.edVideoOut, m_output.edAudioOut}) {
+            if (!path.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+                QFile::remove(path);
+        }
         m_notifier.MessageBox(QStringLiteral("相册制作失败：") + (errorText.isEmpty() ? m_writeError : errorText));
         return ProductionOutcome::Failed;
     }

@@ -2,6 +2,7 @@
 
 #include "music_lyrics/MusicLyricsFiles.h"
 #include "music_lyrics/binding/BindingKey.h"
+#include "music_lyrics/lrc/LyricsFileCheck.h"
 #include "music_lyrics/style/LyricsStyleChoice.h"
 #include "platform/FolderOps.h"
 #include "workspace/Project.h"
@@ -28,9 +29,9 @@ LyricsImportJob::LyricsImportJob(Project &project, Notifier &notifier) : TileImp
 
 void LyricsImportJob::appendRow(const QString &file)
 {
-    const QFileInfo info(file);
-    if (!info.isFile() || !info.isReadable())
-        throw std::runtime_error("文件不存在或无法读取");
+    const QString problem = LyricsFileProblem(file);
+    if (!problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
     Table &lyrics = m_project.LyricsTable;
     lyrics.appendRow(LyricsRow(lyrics.rowCount() + 1, file));
 }

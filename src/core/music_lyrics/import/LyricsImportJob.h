@@ -11,8 +11,9 @@ namespace album {
 QStringList LyricsRow(int number, const QString &path);
 
 // Adds LRC lyrics files to the album (see TileImportJob for the course of the
-// job). The files are not read here; only a path that is not a readable file
-// is left out, named in the notice "以下歌词文件无法读取，未能添加：". At the end
+// job). A path that is not a readable file, and a file that is no lyrics text
+// (binary, over 1 MB, a line over 4096 characters), is left out, named with
+// its reason in the notice "以下歌词文件无法读取，未能添加：". At the end
 // the two preview scratch pictures "tp_slt_1_0.png" and "tp_slt_1_1.png" are
 // deleted.
 class LyricsImportJob : public TileImportJob {

@@ -6,6 +6,8 @@
 #include "music_lyrics/import/SongProbe.h"
 #include "workspace/Project.h"
 
+#include <stdexcept>
+
 namespace album {
 
 QStringList MusicRow(int number, const QString &path, qint64 lengthMs)
@@ -27,6 +29,9 @@ void MusicImportJob::appendRow(const QString &file)
     } catch (const SongReadError &e) {
         throw std::runtime_error(e.reason().toStdString());
     }
+    // A song without length covers no frame of the album: nothing to add.
+    if (length <= 0)
+        throw std::runtime_error(QStringLiteral("不是有效的音乐文件（长度为零）").toStdString());
     Table &music = m_project.MusicTable;
     music.appendRow(MusicRow(music.rowCount() + 1, file, length));
 }

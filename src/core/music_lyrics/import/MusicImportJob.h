@@ -13,8 +13,9 @@ QStringList MusicRow(int number, const QString &path, qint64 lengthMs);
 
 // Adds songs to the album (see TileImportJob for the course of the job). The
 // length of every song comes from `probe` (ProbeSongLength unless a caller
-// gives another); a file it cannot read is left out and named in the notice
-// "以下音乐文件无法读取，未能添加：" with the reason.
+// gives another); a file it cannot read, or whose length is zero, is left out
+// and named in the notice "以下音乐文件无法读取，未能添加：" with the reason
+// (for a file that is not audio: "不是有效的音乐文件").
 class MusicImportJob : public TileImportJob {
 public:
     using Probe = std::function<qint64(const QString &path)>;

@@ -2,29 +2,47 @@
 
 #include "platform/FfmpegHandles.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace album {
 
 namespace {
+
+const QString kNotMusic = QStringLiteral("不是有效的音乐文件");
 
 struct AudioInput {
     ffmpeg::InputContextPtr format;
     int stream = -1;
 };
 
+// Why a file the demuxer would not open cannot be used, in the user's words.
+QString openFailure(const QString &path, int rc)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("文件不存在");
+    if (!info.isFile() || !info.isReadable() || rc == AVERROR(EACCES))
+        return QStringLiteral("无法读取文件");
+    if (info.size() == 0)
+        return QStringLiteral("不是有效的音乐文件（文件是空的）");
+    return kNotMusic;
+}
+
 AudioInput openAudio(const QString &path)
 {
     AVFormatContext *raw = nullptr;
-    int rc = avformat_open_input(&raw, path.toUtf8().constData(), nullptr, nullptr);
+    int rc = avformat_open_input(&raw, QFile::encodeName(path).constData(), nullptr, nullptr);
     if (rc < 0)
-        throw SongReadError(path, ffmpeg::errorText(rc));
+        throw SongReadError(path, openFailure(path, rc));
     AudioInput input;
     input.format.reset(raw);
     rc = avformat_find_stream_info(input.format.get(), nullptr);
     if (rc < 0)
-        throw SongReadError(path, ffmpeg::errorText(rc));
+        throw SongReadError(path, kNotMusic);
     input.stream = av_find_best_stream(input.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (input.stream < 0)
-        throw SongReadError(path, QStringLiteral("文件中没有音频"));
+        throw SongReadError(path, QStringLiteral("不是有效的音乐文件（文件中没有音频）"));
     return input;
 }
 
@@ -47,7 +65,7 @@ qint64 decodedLength(AudioInput &input, const QString &path)
     const AVCodecParameters *parameters = input.format->streams[input.stream]->codecpar;
     const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec)
-        throw SongReadError(path, QStringLiteral("没有可用的音频解码器"));
+        throw SongReadError(path, QStringLiteral("不是有效的音乐文件（没有可用的音频解码器）"));
     ffmpeg::CodecContextPtr decoder(avcodec_alloc_context3(codec));
     if (!decoder)
         throw SongReadError(path, ffmpeg::errorText(AVERROR(ENOMEM)));
@@ -55,7 +73,7 @@ qint64 decodedLength(AudioInput &input, const QString &path)
     if (rc >= 0)
         rc = avcodec_open2(decoder.get(), codec, nullptr);
     if (rc < 0)
-        throw SongReadError(path, ffmpeg::errorText(rc));
+        throw SongReadError(path, kNotMusic);
 
     ffmpeg::PacketPtr packet(av_packet_alloc());
     ffmpeg::FramePtr frame(av_frame_alloc());

@@ -32,9 +32,13 @@ int TileImportJob::run(const QStringList &files)
         m_progress.advance();
     }
 
-    EnsureFolder(tileFolder());
+    // Without a new row no pairing can change: the album and its tile
+    // pictures stay exactly as they were.
+    const bool added = rows.rowCount() > before;
+    if (added)
+        EnsureFolder(tileFolder());
     QStringList unwritten;
-    for (int r = 0; r < rows.rowCount(); ++r) {
+    for (int r = 0; added && r < rows.rowCount(); ++r) {
         PairByPosition(m_project, r);
         try {
             WriteTilePicture(artwork(), tileName(r), tilePath(r + 1));

@@ -1,6 +1,7 @@
 #include "music_lyrics/karaoke/KaraokeScripts.h"
 
 #include "music_lyrics/MusicLyricsFiles.h"
+#include "music_lyrics/lrc/LyricsFileCheck.h"
 #include "platform/Notifier.h"
 #include "workspace/Project.h"
 
@@ -51,9 +52,9 @@ int ImportKaraokeScripts(Project &project, const QStringList &files, Notifier &n
     QStringList rejected;
     int added = 0;
     for (const QString &file : files) {
-        const QFileInfo info(file);
-        if (!info.isFile() || !info.isReadable()) {
-            rejected << info.fileName();
+        const QString problem = LyricsFileProblem(file);
+        if (!problem.isEmpty()) {
+            rejected << QFileInfo(file).fileName() + QStringLiteral("：") + problem;
             continue;
         }
         scripts.appendRow(KaraokeStyleRow(scripts.rowCount() + 1, file));

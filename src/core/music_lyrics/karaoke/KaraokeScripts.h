@@ -38,8 +38,10 @@ KaraokeStyleChoice DefaultKaraokeStyle();
 // The row of the script at `path` at 1-based position `number`.
 QStringList KaraokeStyleRow(int number, const QString &path);
 
-// Appends one row per file, in order. A path that is not a readable file is
-// left out and named in one notice "以下卡拉OK歌词文件无法读取，未能添加：".
+// Appends one row per file, in order. A path that is not a readable file, and
+// a file that is no lyrics text (binary, over 1 MB, a line over 4096
+// characters), is left out and named with its reason in one notice
+// "以下卡拉OK歌词文件无法读取，未能添加：".
 // Returns how many rows were added.
 int ImportKaraokeScripts(Project &project, const QStringList &files, Notifier &notifier);
 

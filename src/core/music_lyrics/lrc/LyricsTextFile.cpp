@@ -1,5 +1,7 @@
 #include "music_lyrics/lrc/LyricsTextFile.h"
 
+#include "music_lyrics/lrc/LyricsFileCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -81,9 +83,15 @@ LyricsTextFile readLyricsTextFile(const QString &path)
         result.error = unreadableLyricsMessage(path);
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // Never more than the limit is read: a film renamed .lrc costs nothing.
+    const QByteArray bytes = file.read(kMaxLyricsFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error = unreadableLyricsMessage(path);
+        return result;
+    }
+    const QString problem = LyricsTextProblem(bytes);
+    if (!problem.isEmpty()) {
+        result.error = unreadableLyricsMessage(path) + QStringLiteral("（") + problem + QStringLiteral("）");
         return result;
     }
     result.lines = splitLyricsLines(decodeLyricsText(bytes));

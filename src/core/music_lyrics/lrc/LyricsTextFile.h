@@ -17,7 +17,8 @@ QString decodeLyricsText(const QByteArray &bytes);
 QStringList splitLyricsLines(const QString &text);
 
 // The lines of a lyrics file, or an error naming the file when it cannot be
-// read (the lines are then empty).
+// read or is no lyrics text (binary, too large, a line too long; see
+// LyricsFileCheck.h); the lines are then empty.
 struct LyricsTextFile {
     QStringList lines;
     QString error;

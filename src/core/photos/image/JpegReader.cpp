@@ -117,6 +117,11 @@ int JpegReader::warnings() const
     return m_state->errors.warnings;
 }
 
+bool JpegReader::cutShort() const
+{
+    return m_state->errors.sawPrematureEnd;
+}
+
 QImage JpegReader::decode(int scaleEighths)
 {
     State &s = *m_state;

@@ -27,6 +27,9 @@ public:
 
     // Warnings libjpeg raised so far (damaged or cut-short data).
     int warnings() const;
+    // Whether the file ended before the picture data did (the decode then
+    // shows the missing rows grey).
+    bool cutShort() const;
 
 private:
     struct State;

@@ -30,6 +30,7 @@ DecodedPhoto::DecodedPhoto(const QString &path, std::initializer_list<QSize> siz
         wanted = wanted.expandedTo(info.quarterTurned() ? size.transposed() : size);
     }
     m_picture = OrientPicture(reader.decode(ChooseDctScale(info.storedSize, wanted)), info.orientation);
+    m_incomplete = reader.cutShort();
     if (m_picture.isNull())
         throw PictureError(path, QStringLiteral("the picture is too large to render"));
 }

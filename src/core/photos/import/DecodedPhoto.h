@@ -29,9 +29,13 @@ public:
 
     // The decoded picture in displayed orientation.
     const QImage &picture() const { return m_picture; }
+    // Whether the file was cut short inside the picture data: the picture is
+    // whole, but its missing part is grey.
+    bool incomplete() const { return m_incomplete; }
 
 private:
     QImage m_picture;
+    bool m_incomplete = false;
 };
 
 }  // namespace album

@@ -43,6 +43,26 @@ QString RejectedPhotosMessage(const QStringList &files)
     return QStringLiteral("以下文件不是有效的JPG相片，未能添加：") + names.join(QStringLiteral("、"));
 }
 
+QString TooLargePhotosMessage(const QStringList &files, const QList<QSize> &sizes)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QSize size = sizes.value(i);
+        names << QStringLiteral("%1（%2 × %3）").arg(fileName(files[i])).arg(size.width()).arg(size.height());
+    }
+    return QStringLiteral("以下相片太大，未能添加（相片最多1亿像素，每边最多30000像素）：")
+           + names.join(QStringLiteral("、"));
+}
+
+QString IncompletePhotosMessage(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << fileName(file);
+    return QStringLiteral("以下相片不完整（文件在图像数据中途结束），已添加，缺少的部分显示为灰色：")
+           + names.join(QStringLiteral("、"));
+}
+
 struct ImportJob::Batch {
     int firstNewRow = 0;          // photo-table rows from here on came with this batch
     QStringList failed;           // files that could not be rendered
@@ -63,6 +83,9 @@ bool ImportJob::measure(const QStringList &files, Batch &)
             return false;
         try {
             work.appendRow(ImportRow(work.rowCount() + 1, file, MeasurePhoto(file)));
+        } catch (const PhotoTooLargeError &e) {
+            m_tooLarge << file;
+            m_tooLargeSizes << e.size();
         } catch (const PictureError &) {
             m_rejected << file;
         }
@@ -74,6 +97,9 @@ bool ImportJob::measure(const QStringList &files, Batch &)
 int ImportJob::run(const QStringList &files)
 {
     m_rejected.clear();
+    m_tooLarge.clear();
+    m_tooLargeSizes.clear();
+    m_incomplete.clear();
     Batch batch;
     Table &photos = m_project.PhotoTable;
     batch.firstNewRow = photos.rowCount();
@@ -82,7 +108,7 @@ int ImportJob::run(const QStringList &files)
     Table &work = m_project.library.ImportWorkList;
     if (!measured || work.isEmpty()) {
         work.clear();
-        tellRejected(files);
+        tellProblems(files);
         return 0;
     }
 
@@ -116,20 +142,35 @@ int ImportJob::run(const QStringList &files)
     m_progress.complete();
 
     m_rejected << batch.failed;
-    tellRejected(files);
+    // A cut-short photo taken out with a broken instance is not in the album.
+    m_incomplete.removeIf([&](const QString &file) {
+        for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+            if (photos.cell(r, PhotoCol::Location) == file)
+                return false;
+        }
+        return true;
+    });
+    tellProblems(files);
     return std::max(0, photos.rowCount() - batch.firstNewRow);
 }
 
-void ImportJob::tellRejected(const QStringList &files)
+void ImportJob::tellProblems(const QStringList &files)
 {
-    if (m_rejected.isEmpty())
-        return;
     // Files that failed while measuring and files that failed while rendering
-    // make one notice, in the order they were selected.
+    // make one line, in the order they were selected; the refused and the
+    // incomplete photos follow, all in one notice.
     std::stable_sort(m_rejected.begin(), m_rejected.end(), [&files](const QString &a, const QString &b) {
         return files.indexOf(a) < files.indexOf(b);
     });
-    m_notifier.MessageBox(RejectedPhotosMessage(m_rejected));
+    QStringList lines;
+    if (!m_rejected.isEmpty())
+        lines << RejectedPhotosMessage(m_rejected);
+    if (!m_tooLarge.isEmpty())
+        lines << TooLargePhotosMessage(m_tooLarge, m_tooLargeSizes);
+    if (!m_incomplete.isEmpty())
+        lines << IncompletePhotosMessage(m_incomplete);
+    if (!lines.isEmpty())
+        m_notifier.MessageBox(lines.join(QLatin1Char('\n')));
 }
 
 void ImportJob::renderNewPhotos(Batch &batch)
@@ -149,6 +190,8 @@ void ImportJob::renderNewPhotos(Batch &batch)
             const SlotLayout slot = SlotLayoutOfRow(row, m_project.settings);
             // One decode serves both pictures: the scale the larger of the two needs.
             const DecodedPhoto photo(row[PhotoCol::Location], {thumbnail, slot.drawn});
+            if (photo.incomplete() && !m_incomplete.contains(row[PhotoCol::Location]))
+                m_incomplete << row[PhotoCol::Location];
             WriteGridThumbnail(m_project, r + 1, size, photo);
             photos.setCell(r, PhotoCol::ThumbnailDone, kDone);
             m_progress.advance();

@@ -3,6 +3,8 @@
 #include "platform/JobProgress.h"
 #include "templates/RandomIndex.h"
 
+#include <QList>
+#include <QSize>
 #include <QStringList>
 
 namespace album {
@@ -12,13 +14,19 @@ class Notifier;
 
 // The notice naming every selected file that could not be imported.
 QString RejectedPhotosMessage(const QStringList &files);
+// The notice line naming the photos refused for their size, each with it.
+QString TooLargePhotosMessage(const QStringList &files, const QList<QSize> &sizes);
+// The notice line naming the photos imported although their file ends early.
+QString IncompletePhotosMessage(const QStringList &files);
 
 // Adds a batch of JPEG photos to the album: measures and classifies every
 // file, matches the batch to template instances, unwraps the instance movies
 // (and the closing movie when it is missing), writes each new photo's grid
 // thumbnail and slot picture, and rebuilds the photo list. Files that are not
-// readable JPEG photos are left out and named in one notice; nothing already
-// in the album changes.
+// readable JPEG photos and photos beyond the size limit are left out; photos
+// whose file is cut short inside the picture are imported (their missing part
+// grey). All of them are named in one notice, a line per kind; nothing
+// already in the album changes.
 class ImportJob {
 public:
     ImportJob(Project &project, Notifier &notifier, RandomIndex random = ClockSeededRandom());
@@ -33,8 +41,13 @@ public:
     // Imports `files` in order; returns how many photos were added.
     int run(const QStringList &files);
 
-    // The files of the last run that were left out, in selection order.
+    // The files of the last run that were left out as no readable JPEG
+    // photo, in selection order.
     const QStringList &rejectedFiles() const { return m_rejected; }
+    // The files of the last run refused for their size.
+    const QStringList &tooLargeFiles() const { return m_tooLarge; }
+    // The files of the last run imported although cut short.
+    const QStringList &incompleteFiles() const { return m_incomplete; }
     bool stopped() const { return m_progress.stopRequested(); }
 
 private:
@@ -42,13 +55,16 @@ private:
     bool measure(const QStringList &files, Batch &batch);
     void renderNewPhotos(Batch &batch);
     void takeOutUnfinished(Batch &batch);
-    void tellRejected(const QStringList &files);
+    void tellProblems(const QStringList &files);
 
     Project &m_project;
     Notifier &m_notifier;
     RandomIndex m_random;
     JobProgress m_progress;
     QStringList m_rejected;
+    QStringList m_tooLarge;
+    QList<QSize> m_tooLargeSizes;
+    QStringList m_incomplete;
 };
 
 }  // namespace album

@@ -8,9 +8,23 @@
 
 namespace album {
 
+bool PhotoTooLarge(QSize storedSize)
+{
+    return storedSize.width() > kMaxPhotoSide || storedSize.height() > kMaxPhotoSide
+           || qint64(storedSize.width()) * storedSize.height() > kMaxPhotoPixels;
+}
+
+PhotoTooLargeError::PhotoTooLargeError(const QString &path, QSize size)
+    : PictureError(path, QStringLiteral("相片太大（%1 × %2）").arg(size.width()).arg(size.height())), m_size(size)
+{
+}
+
 MeasuredPhoto MeasurePhoto(const QString &path)
 {
-    const QSize shown = ReadJpegInfo(path).displayedSize();
+    const JpegInfo info = ReadJpegInfo(path);
+    if (PhotoTooLarge(info.storedSize))
+        throw PhotoTooLargeError(path, info.storedSize);
+    const QSize shown = info.displayedSize();
     if (shown.isEmpty())
         throw PictureError(path, QStringLiteral("the photo has no pixels"));
     // Rendered landscape or square counts as landscape. The stored and the

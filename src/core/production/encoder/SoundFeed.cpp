@@ -1,6 +1,7 @@
 #include "production/encoder/SoundFeed.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace album {
 
@@ -61,19 +62,19 @@ bool SoundFeed::openSound(const QString &path, QString *why)
     const QByteArray file = QFile::encodeName(path);
     int err = avformat_open_input(&raw, file.constData(), nullptr, nullptr);
     if (err < 0) {
-        *why = errorText(err);
+        *why = QFileInfo::exists(path) ? QStringLiteral("不是有效的音乐文件") : QStringLiteral("文件不存在");
         return false;
     }
     m_input.reset(raw);
     if ((err = avformat_find_stream_info(m_input.get(), nullptr)) < 0) {
-        *why = errorText(err);
+        *why = QStringLiteral("不是有效的音乐文件");
         closeSong();
         return false;
     }
     const AVCodec *codec = nullptr;
     m_stream = av_find_best_stream(m_input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec) {
-        *why = QStringLiteral("没有音频");
+        *why = QStringLiteral("不是有效的音乐文件（文件中没有音频）");
         closeSong();
         return false;
     }

@@ -1,0 +1,115 @@
+// Production onto a disk that fills up: the album file cannot be written to
+// the end. A full disk is /dev/full (every write fails with "no space"); a
+// small disk is a file-size limit on the process (writes beyond it fail).
+
+#include "ProductionAlbum.h"
+
+#include "production/AlbumOutput.h"
+#include "production/ProductionJob.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace album {
+namespace {
+
+using test::ProductionAlbum;
+
+const QSize kSmall(320, 176);
+
+// Limits the size of every file this process writes, as a nearly full disk
+// does, while it lives. The signal that would end the process is ignored, so
+// a write beyond the limit fails instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The files below `root`, relative to it, sorted.
+QStringList workingFiles(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+TEST(DiskFullProductionTest, FullDiskNamesTheAlbumFileAndTheReason)
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        GTEST_SKIP() << "no /dev/full";
+    ProductionAlbum album;
+    album.addInstances(1);
+    const QString link = album.out("album.mpg");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
+    const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
+    ASSERT_EQ(output.edVideoOut, link);
+
+    ProductionJob job(album.project, album.notifier, kSmall, output);
+    EXPECT_EQ(job.run(), ProductionOutcome::Failed);
+    ASSERT_EQ(album.notifier.messages.size(), 1);
+    const QString message = album.notifier.messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("相册制作失败：无法写入输出文件 ") + link)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("磁盘空间不足"))) << message.toStdString();
+    // The device behind the name is left alone.
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST(DiskFullProductionTest, SmallDiskRemovesTheIncompleteAlbumAndTheNextProductionWorks)
+{
+    ProductionAlbum album;
+    album.addInstances(1);
+    const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
+    {
+        // Room for the working pictures (a 320 × 176 BMP is 225 KB), not the album.
+        const FileSizeLimit limit(400 * 1024);
+        ProductionJob job(album.project, album.notifier, kSmall, output);
+        EXPECT_EQ(job.run(), ProductionOutcome::Failed);
+    }
+    ASSERT_EQ(album.notifier.messages.size(), 1);
+    const QString message = album.notifier.messages.first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("相册制作失败：无法写入输出文件 ") + output.edVideoOut))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("文件超过系统允许的大小"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(output.edVideoOut)) << "the incomplete album is left behind";
+    const QStringList afterFailure = workingFiles(album.project.paths().root());
+
+    // The program goes on: with room again the same album is made.
+    album.notifier.messages.clear();
+    ProductionJob again(album.project, album.notifier, kSmall, output);
+    EXPECT_EQ(again.run(), ProductionOutcome::Finished);
+    EXPECT_TRUE(album.notifier.messages.isEmpty()) << album.notifier.messages.join('\n').toStdString();
+    EXPECT_GT(QFileInfo(output.edVideoOut).size(), 400 * 1024);
+    // The failed run left the working tree as a finished one does.
+    EXPECT_EQ(afterFailure, workingFiles(album.project.paths().root()));
+}
+
+}  // namespace
+}  // namespace album
