@@ -84,12 +84,14 @@ TEST(DiskFullProductionTest, FullDiskNamesTheAlbumFileAndTheReason)
 
 TEST(DiskFullProductionTest, SmallDiskRemovesTheIncompleteAlbumAndTheNextProductionWorks)
 {
+    constexpr qint64 kRoom = 1300 * 1024;
     ProductionAlbum album;
     album.addInstances(1);
     const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
     {
-        // Room for the working pictures (a 320 × 176 BMP is 225 KB), not the album.
-        const FileSizeLimit limit(400 * 1024);
+        // Room for the working pictures (the frame file of a DVD album is a
+        // 720-pixel-wide BMP of about 1.2 MB), not the album.
+        const FileSizeLimit limit(kRoom);
         ProductionJob job(album.project, album.notifier, kSmall, output);
         EXPECT_EQ(job.run(), ProductionOutcome::Failed);
     }
@@ -106,7 +108,7 @@ TEST(DiskFullProductionTest, SmallDiskRemovesTheIncompleteAlbumAndTheNextProduct
     ProductionJob again(album.project, album.notifier, kSmall, output);
     EXPECT_EQ(again.run(), ProductionOutcome::Finished);
     EXPECT_TRUE(album.notifier.messages.isEmpty()) << album.notifier.messages.join('\n').toStdString();
-    EXPECT_GT(QFileInfo(output.edVideoOut).size(), 400 * 1024);
+    EXPECT_GT(QFileInfo(output.edVideoOut).size(), kRoom);
     // The failed run left the working tree as a finished one does.
     EXPECT_EQ(afterFailure, workingFiles(album.project.paths().root()));
 }
