@@ -2,6 +2,7 @@
 
 #include "photos/image/PictureError.h"
 
+#include "platform/SystemErrorText.h"
 #include "platform/UniqueFd.h"
 
 #include <QFile>
@@ -29,8 +30,6 @@ void putU16(char *at, std::uint16_t v)
     at[0] = char(v & 0xff);
     at[1] = char(v >> 8);
 }
-
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
     // from frame to frame instead of giving them up and taking them again.
     const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (!fd.valid())
-        throw PictureError(path, QStringLiteral("cannot create the file (%1)").arg(systemError(errno)));
+        throw PictureError(path, QStringLiteral("无法创建文件（%1）").arg(systemErrorText(errno)));
     const char *data = m_bytes.constData();
     qint64 done = 0;
     while (done < total) {
@@ -90,11 +89,11 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(systemError(n < 0 ? errno : ENOSPC)));
+            throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(n < 0 ? errno : ENOSPC)));
         done += n;
     }
     if (::ftruncate(fd.get(), off_t(total)) != 0)
-        throw PictureError(path, QStringLiteral("cannot write the file (%1)").arg(systemError(errno)));
+        throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(errno)));
 }
 
 FrameFileQueue::~FrameFileQueue()

@@ -4,6 +4,7 @@
 #include "photos/image/BmpFile.h"
 #include "photos/image/PictureError.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,24 @@ TEST(FrameFileTest, UnwritablePathAndEmptyPictureNameTheFile)
         EXPECT_EQ(e.path(), missing);
     }
     EXPECT_THROW(writer.write(QImage(), dir.at(QStringLiteral("a.bmp"))), PictureError);
+}
+
+// A full disk is said in the user's words, with the file it stopped.
+TEST(FrameFileTest, FullDiskIsNamedInChinese)
+{
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFile::exists(full))
+        GTEST_SKIP() << "no /dev/full";
+    FrameFileWriter writer;
+    QImage frame(8, 8, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    try {
+        writer.write(frame, full);
+        FAIL() << "no error";
+    } catch (const PictureError &e) {
+        EXPECT_EQ(e.path(), full);
+        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("/dev/full: 无法写入文件（磁盘空间不足）"));
+    }
 }
 
 }  // namespace
