@@ -2,6 +2,7 @@
 
 #include "CaptionPreviewArea.h"
 #include "CaptionTableView.h"
+#include "EditorWidgets.h"
 
 #include "main_window/ProjectTableModel.h"
 
@@ -31,30 +32,6 @@
 namespace album {
 
 namespace {
-
-constexpr int kPickerHeight = 24;
-
-QComboBox *typedPicker(const QString &name, QWidget *parent)
-{
-    // The pickers take typed text as well; a text that is no entry counts as
-    // nothing chosen, which "添加特效" reports.
-    auto *picker = new QComboBox(parent);
-    picker->setObjectName(name);
-    picker->setEditable(true);
-    picker->setInsertPolicy(QComboBox::NoInsert);
-    picker->setMaxVisibleItems(16);
-    picker->setFixedHeight(kPickerHeight);
-    return picker;
-}
-
-QPushButton *commandButton(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setFixedHeight(28);
-    return button;
-}
 
 QIcon colourSwatch(const QString &name)
 {
@@ -125,13 +102,13 @@ void CaptionEditorDialog::buildInputs()
 {
     m_text = new QLineEdit(body());
     m_text->setObjectName(QStringLiteral("Edit_wenzi"));
-    m_text->setFixedHeight(kPickerHeight);
+    m_text->setFixedHeight(kEditorPickerHeight);
     m_minute = typedPicker(QStringLiteral("ComboBox_fen"), body());
     m_second = typedPicker(QStringLiteral("ComboBox_miao"), body());
     m_motion = typedPicker(QStringLiteral("ComboBox_texiao"), body());
     m_colour = new QComboBox(body());
     m_colour->setObjectName(QStringLiteral("ComboBox_yanse"));
-    m_colour->setFixedHeight(kPickerHeight);
+    m_colour->setFixedHeight(kEditorPickerHeight);
     m_colour->setMaxVisibleItems(20);
     for (const QString &name : namedColourNames())
         m_colour->addItem(colourSwatch(name), name);
@@ -148,7 +125,7 @@ void CaptionEditorDialog::buildInputs()
                                   "Button_moren_daxiao", "Button_moren_zixing"};
     for (int i = 0; i < 5; ++i) {
         m_defaults[i] = commandButton(QStringLiteral("默认"), QLatin1String(defaultNames[i]), body());
-        m_defaults[i]->setFixedSize(52, kPickerHeight);
+        m_defaults[i]->setFixedSize(52, kEditorPickerHeight);
     }
     connect(m_defaults[int(DefaultButton::Motion)], &QPushButton::clicked, this, [this] { m_motion->setCurrentIndex(0); });
     connect(m_defaults[int(DefaultButton::Colour)], &QPushButton::clicked, this,
@@ -191,7 +168,7 @@ void CaptionEditorDialog::arrange()
 {
     auto label = [this](const QString &text) {
         auto *caption = new QLabel(text, body());
-        caption->setFixedHeight(kPickerHeight);
+        caption->setFixedHeight(kEditorPickerHeight);
         return caption;
     };
     auto *form = new QGridLayout;

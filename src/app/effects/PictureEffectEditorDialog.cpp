@@ -1,5 +1,6 @@
 #include "PictureEffectEditorDialog.h"
 
+#include "EditorWidgets.h"
 #include "PictureEffectPreviewArea.h"
 
 #include "main_window/ProjectTableModel.h"
@@ -27,31 +28,15 @@ namespace album {
 
 namespace {
 
-constexpr int kPickerHeight = 24;
 constexpr QSize kThumbnail(64, 64);
 constexpr QSize kPreviewSize(384, 216);
 
 QComboBox *timePicker(const QString &name, const QStringList &entries, const QString &current, QWidget *parent)
 {
-    // Typed text that is no entry counts as no time, which "添加特效" reports.
-    auto *picker = new QComboBox(parent);
-    picker->setObjectName(name);
-    picker->setEditable(true);
-    picker->setInsertPolicy(QComboBox::NoInsert);
-    picker->setMaxVisibleItems(16);
-    picker->setFixedHeight(kPickerHeight);
+    auto *picker = typedPicker(name, parent);
     picker->addItems(entries);
     picker->setCurrentText(current);
     return picker;
-}
-
-QPushButton *commandButton(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setFixedHeight(28);
-    return button;
 }
 
 // A decoration on a dark tile, as the strip shows it.
@@ -120,7 +105,7 @@ void PictureEffectEditorDialog::build()
     m_endSecond = timePicker(QStringLiteral("ComboBox_jieshu_miao"), secondPickerEntries(), QStringLiteral("05  秒"), body());
     m_motion = new QComboBox(body());
     m_motion->setObjectName(QStringLiteral("ComboBox_texiao"));
-    m_motion->setFixedHeight(kPickerHeight);
+    m_motion->setFixedHeight(kEditorPickerHeight);
     for (const QString &word : pictureMotionWords())
         m_motion->addItem(pictureMotionTitle(word), word);
 
@@ -167,7 +152,7 @@ void PictureEffectEditorDialog::arrange()
 {
     auto label = [this](const QString &text) {
         auto *caption = new QLabel(text, body());
-        caption->setFixedHeight(kPickerHeight);
+        caption->setFixedHeight(kEditorPickerHeight);
         return caption;
     };
     auto *form = new QGridLayout;

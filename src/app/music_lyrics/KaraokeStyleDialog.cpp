@@ -16,21 +16,6 @@
 
 namespace album {
 
-namespace {
-
-// The colour name and number of the colour chosen in `box`, when one is.
-void takeColour(const QComboBox *box, QString &name, QString &number)
-{
-    const int index = StyleColourIndex(chosenValue(box));
-    if (index < 0)
-        return;
-    const StyleColour colour = StyleColours()[index];
-    name = colour.name;
-    number = colour.number;
-}
-
-}  // namespace
-
 KaraokeStyleDialog::KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget *parent)
     : SkinnedDialog(QStringLiteral("卡拉OK设置"), QSize(480, 360), parent),
       m_choice(style),
@@ -166,8 +151,8 @@ void KaraokeStyleDialog::chooseFromBoxes()
 {
     if (m_showing)
         return;
-    takeColour(m_colour, m_choice.colourName, m_choice.colourNumber);
-    takeColour(m_wipeColour, m_choice.wipeColourName, m_choice.wipeColourNumber);
+    takeChosenColour(m_colour, m_choice.colourName, m_choice.colourNumber);
+    takeChosenColour(m_wipeColour, m_choice.wipeColourName, m_choice.wipeColourNumber);
     if (m_font->currentIndex() >= 0)
         m_choice.font = chosenValue(m_font);
     if (m_size->currentIndex() >= 0)

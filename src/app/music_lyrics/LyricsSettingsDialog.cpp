@@ -198,12 +198,7 @@ void LyricsSettingsDialog::chooseFromBoxes()
 {
     if (m_showing)
         return;
-    if (m_colour->currentIndex() >= 0) {
-        const QVector<StyleColour> colours = StyleColours();
-        const StyleColour &colour = colours[StyleColourIndex(chosenValue(m_colour))];
-        m_choice.colourName = colour.name;
-        m_choice.colourNumber = colour.number;
-    }
+    takeChosenColour(m_colour, m_choice.colourName, m_choice.colourNumber);
     if (m_font->currentIndex() >= 0)
         m_choice.font = chosenValue(m_font);
     if (m_size->currentIndex() >= 0)

@@ -56,4 +56,14 @@ QString chosenValue(const QComboBox *box)
     return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
+void takeChosenColour(const QComboBox *box, QString &name, QString &number)
+{
+    const int index = StyleColourIndex(chosenValue(box));
+    if (index < 0)
+        return;
+    const StyleColour colour = StyleColours()[index];
+    name = colour.name;
+    number = colour.number;
+}
+
 }  // namespace album

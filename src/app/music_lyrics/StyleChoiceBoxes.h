@@ -22,5 +22,8 @@ void fillSizeChoice(QComboBox *box);
 void selectChoice(QComboBox *box, const QString &value);
 // The name or text of the selected item, empty when none is.
 QString chosenValue(const QComboBox *box);
+// The name and number of the colour chosen in a colour box, when one is;
+// `name` and `number` stay as they are otherwise.
+void takeChosenColour(const QComboBox *box, QString &name, QString &number);
 
 }  // namespace album
