@@ -1,7 +1,11 @@
 #include "Gallery.h"
 
+#include "main_window/MainWindow.h"
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,6 +38,26 @@ void settle(int ms)
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     } while (timer.elapsed() < ms);
+}
+
+std::unique_ptr<TForm1> startMainWindow(Edition edition, QSize screen, const QString &programFolder)
+{
+    MainWindowOptions options;
+    options.screenSize = screen;
+    options.startCheck = false;
+    auto window = std::make_unique<TForm1>(edition, programFolder, options);
+    QEventLoop loop;
+    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
+    window->show();
+    loop.exec();
+    return window;
+}
+
+void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name)
+{
+    dialog.show();
+    gallery.shoot(&dialog, name);
+    dialog.hide();
 }
 
 }  // namespace album::gallery

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "workspace/Edition.h"
+
 #include <QDir>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QDialog;
 class QWidget;
+
+namespace album {
+class TForm1;
+}
 
 namespace album::gallery {
 
@@ -27,5 +37,12 @@ private:
 
 // Runs the event loop for `ms` milliseconds (timers, layouts, paints).
 void settle(int ms = 30);
+
+// A main window of `edition` on a screen of `screen` over `programFolder`,
+// shown and started (without the player check), its album still empty.
+std::unique_ptr<TForm1> startMainWindow(Edition edition, QSize screen, const QString &programFolder);
+
+// Shows `dialog`, writes it as "<name>.png" and hides it again.
+void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name);
 
 }  // namespace album::gallery

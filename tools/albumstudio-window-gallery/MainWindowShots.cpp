@@ -35,14 +35,7 @@ QString screenName(QSize screen) { return QStringLiteral("%1x%2").arg(screen.wid
 // A main window laid out for `screen`, started and (unless `empty`) holding the sample album.
 std::unique_ptr<TForm1> startWindow(Edition edition, QSize screen, const GalleryAlbum &album, bool empty = false)
 {
-    MainWindowOptions options;
-    options.screenSize = screen;
-    options.startCheck = false;
-    auto window = std::make_unique<TForm1>(edition, album.programFolder(), options);
-    QEventLoop loop;
-    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
+    auto window = startMainWindow(edition, screen, album.programFolder());
     if (!empty)
         album.load(*window);
     settle(80);
@@ -73,13 +66,6 @@ void shootBottomBar(Gallery &gallery, TForm1 &window, const QString &prefix)
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(label, &leave);
     }
-}
-
-void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name)
-{
-    dialog.show();
-    gallery.shoot(&dialog, name);
-    dialog.hide();
 }
 
 void shootDialogs(Gallery &gallery, TForm1 &window, const QString &prefix)

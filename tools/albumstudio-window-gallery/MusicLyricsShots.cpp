@@ -31,22 +31,8 @@ namespace {
 
 std::unique_ptr<TForm1> startWindow(const GalleryAlbum &album)
 {
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    auto window = std::make_unique<TForm1>(Edition::Professional, album.programFolder(), options);
-    QEventLoop loop;
-    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
+    auto window = startMainWindow(Edition::Professional, QSize(1366, 768), album.programFolder());
     return window;
-}
-
-void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name)
-{
-    dialog.show();
-    gallery.shoot(&dialog, name);
-    dialog.hide();
 }
 
 void send(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -29,14 +29,7 @@ namespace {
 
 std::unique_ptr<TForm1> startWindow(Edition edition, const GalleryAlbum &album, int copies)
 {
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    auto window = std::make_unique<TForm1>(edition, album.programFolder(), options);
-    QEventLoop loop;
-    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
+    auto window = startMainWindow(edition, QSize(1366, 768), album.programFolder());
     RecordingNotifier quiet;
     for (int i = 0; i < copies; ++i)
         ImportJob(window->project(), quiet).run(album.photos());
@@ -56,13 +49,6 @@ void send(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name)
-{
-    dialog.show();
-    gallery.shoot(&dialog, name);
-    dialog.hide();
 }
 
 }  // namespace

@@ -23,14 +23,7 @@ namespace {
 
 std::unique_ptr<TForm1> startWindow(Edition edition, const GalleryAlbum &album)
 {
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    auto window = std::make_unique<TForm1>(edition, album.programFolder(), options);
-    QEventLoop loop;
-    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
+    auto window = startMainWindow(edition, QSize(1366, 768), album.programFolder());
     album.load(*window);
     settle(80);
     return window;

@@ -27,22 +27,8 @@ namespace {
 
 std::unique_ptr<TForm1> startWindow(Edition edition, const GalleryAlbum &album)
 {
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    auto window = std::make_unique<TForm1>(edition, album.programFolder(), options);
-    QEventLoop loop;
-    QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);
-    window->show();
-    loop.exec();
+    auto window = startMainWindow(edition, QSize(1366, 768), album.programFolder());
     return window;
-}
-
-void shootDialog(Gallery &gallery, QDialog &dialog, const QString &name)
-{
-    dialog.show();
-    gallery.shoot(&dialog, name);
-    dialog.hide();
 }
 
 // Runs a job window and shoots it at its second step.
