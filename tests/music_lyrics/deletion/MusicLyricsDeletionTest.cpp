@@ -15,26 +15,6 @@ using namespace album::test;
 
 class MusicLyricsDeletionTest : public MusicFixture {
 protected:
-    // Songs s1..sn with tile pictures whose contents name them.
-    void songsWithPictures(int count)
-    {
-        addSongs(count);
-        for (int n = 1; n <= count; ++n)
-            writeFile(MusicTilePicturePath(project, n), QStringLiteral("s%1").arg(n).toUtf8());
-    }
-    void lyricsWithPictures(int count)
-    {
-        addLyricsRows(count);
-        for (int n = 1; n <= count; ++n)
-            writeFile(LyricsTilePicturePath(project, n), QStringLiteral("l%1").arg(n).toUtf8());
-    }
-    QByteArray contents(const QString &path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QStringList tileFolderFiles(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
-
     AlbumLengthChoices albumLength;
 };
 
@@ -53,7 +33,7 @@ TEST_F(MusicLyricsDeletionTest, DeletingTheMiddleSongMovesTheLastOneDown)
     EXPECT_EQ(project.MusicTable.cell(1, MusicCol::Number), "2");
     EXPECT_EQ(contents(MusicTilePicturePath(project, 1)), "s1");
     EXPECT_EQ(contents(MusicTilePicturePath(project, 2)), "s3");
-    EXPECT_EQ(tileFolderFiles(project.paths().musicTiles()), (QStringList{"tp_slt_2_1.bmp", "tp_slt_2_2.bmp"}));
+    EXPECT_EQ(folderFiles(project.paths().musicTiles()), (QStringList{"tp_slt_2_1.bmp", "tp_slt_2_2.bmp"}));
 }
 
 TEST_F(MusicLyricsDeletionTest, DeletingTheOnlySongEmptiesTheAreaAndResetsTheAlbumLength)
@@ -64,7 +44,7 @@ TEST_F(MusicLyricsDeletionTest, DeletingTheOnlySongEmptiesTheAreaAndResetsTheAlb
     EXPECT_TRUE(albumLength.followMusic) << "a song is left";
     RunDeletionMode(project, DeletionArea::Music, DeletionMode::One, 0, albumLength);
     EXPECT_TRUE(project.MusicTable.isEmpty());
-    EXPECT_TRUE(tileFolderFiles(project.paths().musicTiles()).isEmpty());
+    EXPECT_TRUE(folderFiles(project.paths().musicTiles()).isEmpty());
     EXPECT_TRUE(albumLength.followPhotos);
     EXPECT_FALSE(albumLength.followMusic);
 }
@@ -77,7 +57,7 @@ TEST_F(MusicLyricsDeletionTest, MissingPicturesAreSkipped)
     EXPECT_EQ(contents(MusicTilePicturePath(project, 1)), "s2");
     EXPECT_FALSE(QFile::exists(MusicTilePicturePath(project, 2)));
     EXPECT_EQ(contents(MusicTilePicturePath(project, 3)), "s4");
-    EXPECT_EQ(tileFolderFiles(project.paths().musicTiles()).size(), 2) << "no parked picture is left behind";
+    EXPECT_EQ(folderFiles(project.paths().musicTiles()).size(), 2) << "no parked picture is left behind";
 }
 
 TEST_F(MusicLyricsDeletionTest, DeletingASongReleasesLyricsNoSongHoldsAnyMore)
@@ -135,7 +115,7 @@ TEST_F(MusicLyricsDeletionTest, DeletingAllSongsEmptiesTheAreaAndResetsTheAlbumL
         EXPECT_EQ(lyricsBoundName(l), "wu");
     }
     EXPECT_TRUE(QDir(project.paths().musicTiles()).exists());
-    EXPECT_TRUE(tileFolderFiles(project.paths().musicTiles()).isEmpty());
+    EXPECT_TRUE(folderFiles(project.paths().musicTiles()).isEmpty());
     EXPECT_TRUE(albumLength.followPhotos);
     EXPECT_FALSE(albumLength.followMusic);
     EXPECT_FALSE(albumLength.loopMusic);
@@ -151,7 +131,7 @@ TEST_F(MusicLyricsDeletionTest, DeletingAllLyricsReleasesEverySong)
     EXPECT_TRUE(project.LyricsTable.isEmpty());
     EXPECT_EQ(songKey(0), "wu");
     EXPECT_EQ(songBoundName(1), "wu");
-    EXPECT_TRUE(tileFolderFiles(project.paths().lyricsTiles()).isEmpty());
+    EXPECT_TRUE(folderFiles(project.paths().lyricsTiles()).isEmpty());
     EXPECT_TRUE(albumLength.loopMusic) << "deleting lyrics leaves the album length alone";
 }
 

@@ -13,27 +13,7 @@ namespace {
 
 using namespace album::test;
 
-class TileExchangeTest : public MusicFixture {
-protected:
-    void songsWithPictures(int count)
-    {
-        addSongs(count);
-        for (int n = 1; n <= count; ++n)
-            writeFile(MusicTilePicturePath(project, n), QStringLiteral("s%1").arg(n).toUtf8());
-    }
-    void lyricsWithPictures(int count)
-    {
-        addLyricsRows(count);
-        for (int n = 1; n <= count; ++n)
-            writeFile(LyricsTilePicturePath(project, n), QStringLiteral("l%1").arg(n).toUtf8());
-    }
-    QByteArray contents(const QString &path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
-};
+using TileExchangeTest = MusicFixture;
 
 TEST_F(TileExchangeTest, ExchangingTwoSongsMovesTheirPicturesAndBindings)
 {
@@ -54,7 +34,7 @@ TEST_F(TileExchangeTest, ExchangingTwoSongsMovesTheirPicturesAndBindings)
     EXPECT_EQ(contents(MusicTilePicturePath(project, 1)), "s2");
     EXPECT_EQ(contents(MusicTilePicturePath(project, 2)), "s1");
     EXPECT_EQ(contents(MusicTilePicturePath(project, 3)), "s3");
-    EXPECT_EQ(files(project.paths().musicTiles()),
+    EXPECT_EQ(folderFiles(project.paths().musicTiles()),
               (QStringList{"tp_slt_2_1.bmp", "tp_slt_2_2.bmp", "tp_slt_2_3.bmp"}))
         << "no temporary picture is left";
 
@@ -109,7 +89,7 @@ TEST_F(TileExchangeTest, AMissingPictureLeavesItsNumberEmpty)
     ASSERT_TRUE(ExchangeSongs(project, 0, 1));
     EXPECT_FALSE(QFile::exists(MusicTilePicturePath(project, 1)));
     EXPECT_EQ(contents(MusicTilePicturePath(project, 2)), "s1");
-    EXPECT_EQ(files(project.paths().musicTiles()), QStringList{"tp_slt_2_2.bmp"});
+    EXPECT_EQ(folderFiles(project.paths().musicTiles()), QStringList{"tp_slt_2_2.bmp"});
 }
 
 TEST_F(TileExchangeTest, NothingHappensForTheSameRowOrARowThatIsNotThere)

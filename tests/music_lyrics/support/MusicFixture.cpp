@@ -1,7 +1,12 @@
 #include "MusicFixture.h"
 
+#include "music_lyrics/MusicLyricsFiles.h"
+
 #include "music_lyrics/import/LyricsImportJob.h"
 #include "music_lyrics/import/MusicImportJob.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace album::test {
 
@@ -35,6 +40,31 @@ QString MusicFixture::lyricsKey(int row) const { return project.LyricsTable.cell
 QString MusicFixture::lyricsBoundName(int row) const
 {
     return project.LyricsTable.cell(row, LyricsCol::BoundMusicName);
+}
+
+void MusicFixture::songsWithPictures(int count)
+{
+    addSongs(count);
+    for (int n = 1; n <= count; ++n)
+        writeFile(MusicTilePicturePath(project, n), QStringLiteral("s%1").arg(n).toUtf8());
+}
+
+void MusicFixture::lyricsWithPictures(int count)
+{
+    addLyricsRows(count);
+    for (int n = 1; n <= count; ++n)
+        writeFile(LyricsTilePicturePath(project, n), QStringLiteral("l%1").arg(n).toUtf8());
+}
+
+QByteArray MusicFixture::contents(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList MusicFixture::folderFiles(const QString &folder) const
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
 }  // namespace album::test

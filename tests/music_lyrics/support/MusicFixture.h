@@ -25,6 +25,15 @@ protected:
     QString lyricsKey(int row) const;
     QString lyricsBoundName(int row) const;
 
+    // Songs "s1".."sn" (lyrics rows "l1".."ln") with tile pictures whose
+    // contents name them.
+    void songsWithPictures(int count);
+    void lyricsWithPictures(int count);
+    // A file's bytes, "<missing>" when it cannot be read.
+    QByteArray contents(const QString &path) const;
+    // The names of the files in `folder`, sorted.
+    QStringList folderFiles(const QString &folder) const;
+
     ProgramFolderFixture dir;
     Project project{Edition::Lite, dir.path()};
     RecordingNotifier notifier;

@@ -10,6 +10,7 @@
 #include "workspace/Project.h"
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 
 namespace album::test {
@@ -38,5 +39,10 @@ private:
 
 // Writes a WAV of a stereo tone (made by the test, no outside tools).
 void writeSong(const QString &path, double seconds);
+
+// Mean difference of two pictures' colour values (0..255).
+double meanDifference(const QImage &a, const QImage &b);
+// A movie frame as production writes it: its premultiplied colours over black.
+QImage overBlack(const QImage &movieFrame);
 
 }  // namespace album::test
