@@ -2,6 +2,7 @@
 // font and the shown text in simplified or traditional characters.
 #include "FuzzSupport.h"
 
+#include "music_lyrics/ksc/ChineseScriptConverter.h"
 #include "music_lyrics/ksc/KaraokeScriptReader.h"
 #include "music_lyrics/ksc/KaraokeScriptSyntax.h"
 #include "music_lyrics/lrc/LyricsTextFile.h"
@@ -14,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (const auto values = album::karaokeAddValues(line))
             album::karaokeUnits(values->lyric);
     }
-    album::KaraokeReading reading;
-    reading.chineseScript = size % 2 ? QStringLiteral("fanti") : QStringLiteral("jianti");
-    album::karaokeScriptFromLines(lines, reading);
+    // Both converters are opened once for the whole run.
+    static const album::ChineseScriptConverter traditional(QStringLiteral("fanti"));
+    static const album::ChineseScriptConverter simplified(QStringLiteral("jianti"));
+    album::karaokeScriptFromLines(lines, album::KaraokeReading{}, size % 2 ? traditional : simplified);
     return 0;
 }

@@ -144,6 +144,12 @@ TEST_F(KaraokeScriptReaderTest, ShownTextIsInTheChosenScript)
     EXPECT_EQ(ChineseScriptConverter(QStringLiteral("fanti")).convert(QStringLiteral("爱情歌")), "愛情歌");
     EXPECT_TRUE(ChineseScriptConverter(QStringLiteral("jianti")).isOpen());
     EXPECT_FALSE(ChineseScriptConverter(QStringLiteral("wu")).isOpen());
+
+    // A converter the caller keeps open is used for every script, whatever the reading names.
+    const ChineseScriptConverter simplified(QStringLiteral("jianti"));
+    reading.chineseScript = QStringLiteral("fanti");
+    for (int n = 0; n < 2; ++n)
+        EXPECT_EQ(karaokeScriptFromLines(lines, reading, simplified).lines.value(0).shownText, "爱情歌");
 }
 
 TEST_F(KaraokeScriptReaderTest, FilesInGbkAndUtf8ReadAlike)

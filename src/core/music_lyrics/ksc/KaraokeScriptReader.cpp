@@ -1,6 +1,5 @@
 #include "music_lyrics/ksc/KaraokeScriptReader.h"
 
-#include "music_lyrics/ksc/ChineseScriptConverter.h"
 #include "music_lyrics/ksc/KaraokeScriptSyntax.h"
 #include "music_lyrics/ksc/KaraokeTiming.h"
 #include "music_lyrics/lrc/LyricsTextFile.h"
@@ -53,6 +52,17 @@ std::optional<KaraokeLine> karaokeLine(const QString &text, const QFontMetrics &
 
 KaraokeScript karaokeScriptFromLines(const QStringList &lines, const KaraokeReading &reading)
 {
+    // The dictionaries are opened only for a script with lines to convert.
+    for (const QString &line : lines) {
+        if (isKaraokeAddLine(line))
+            return karaokeScriptFromLines(lines, reading, ChineseScriptConverter(reading.chineseScript));
+    }
+    return {};
+}
+
+KaraokeScript karaokeScriptFromLines(const QStringList &lines, const KaraokeReading &reading,
+                                     const ChineseScriptConverter &converter)
+{
     KaraokeScript script;
     const QFontMetrics metrics(reading.measuringFont);
     for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -68,9 +78,6 @@ KaraokeScript karaokeScriptFromLines(const QStringList &lines, const KaraokeRead
         script.lines.append(*line);
     }
 
-    if (script.lines.isEmpty())
-        return script;
-    const ChineseScriptConverter converter(reading.chineseScript);
     for (KaraokeLine &line : script.lines) {
         QString joined;
         for (const KaraokeUnit &unit : std::as_const(line.units))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music_lyrics/ksc/KaraokeScript.h"
+#include "music_lyrics/ksc/ChineseScriptConverter.h"
 
 #include <QFont>
 #include <QStringList>
@@ -22,5 +23,11 @@ KaraokeScript readKaraokeScript(const QString &path, const KaraokeReading &readi
 // A/B row, its units with their frames, widths, running widths and wipe
 // steps, and its shown text.
 KaraokeScript karaokeScriptFromLines(const QStringList &lines, const KaraokeReading &reading);
+
+// The same with a converter the caller keeps open: opening one reads OpenCC's
+// dictionaries (about a tenth of a second), so a caller reading many scripts
+// opens it once. `reading.chineseScript` is not looked at.
+KaraokeScript karaokeScriptFromLines(const QStringList &lines, const KaraokeReading &reading,
+                                     const ChineseScriptConverter &converter);
 
 }  // namespace album
