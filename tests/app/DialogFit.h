@@ -31,12 +31,15 @@ inline void expectWidgetsFit(const SkinnedDialog &dialog)
         EXPECT_TRUE(dialog.body()->rect().contains(inBody));
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
         const auto *label = qobject_cast<QLabel *>(w);
-        if (qobject_cast<QAbstractButton *>(w) || (label && !label->wordWrap()))
+        if (qobject_cast<QAbstractButton *>(w) || (label && !label->wordWrap())) {
             EXPECT_GE(w->width(), w->sizeHint().width());
-        if (auto *box = qobject_cast<QGroupBox *>(w))
+        }
+        if (auto *box = qobject_cast<QGroupBox *>(w)) {
             EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->title()) + 16);
-        if (label)
+        }
+        if (label) {
             EXPECT_GE(w->height(), label->wordWrap() ? label->heightForWidth(w->width()) : w->sizeHint().height());
+        }
         for (QWidget *other : widgets) {
             if (other != w && other->parentWidget() == w->parentWidget()) {
                 EXPECT_FALSE(w->geometry().intersects(other->geometry())) << other->objectName().toStdString();

@@ -114,7 +114,13 @@ TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOp
     build();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Hidden while the window is whole: the areas watch their widgets being
+    // hidden and ask the window what is selected, which they cannot do once
+    // QWidget's destructor hides the children of what is left of it.
+    hide();
+}
 
 QSize TForm1::screenSize() const
 {
