@@ -4,6 +4,7 @@
 
 #include "platform/SystemErrorText.h"
 #include "platform/UniqueFd.h"
+#include "platform/WriteWhole.h"
 
 #include <QFile>
 
@@ -82,16 +83,8 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
     const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (!fd.valid())
         throw PictureError(path, QStringLiteral("无法创建文件（%1）").arg(systemErrorText(errno)));
-    const char *data = m_bytes.constData();
-    qint64 done = 0;
-    while (done < total) {
-        const ssize_t n = ::pwrite(fd.get(), data + done, size_t(total - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(n < 0 ? errno : ENOSPC)));
-        done += n;
-    }
+    if (const int error = writeWhole(fd.get(), m_bytes.constData(), total))
+        throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(error)));
     if (::ftruncate(fd.get(), off_t(total)) != 0)
         throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(errno)));
 }

@@ -99,7 +99,7 @@ void ProductionJob::StartStep()
     }
     QFile::remove(m_files.handOverPicture);
     if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
-        throw PictureError(m_files.handOverPicture, QStringLiteral("cannot be written"));
+        throw PictureError(m_files.handOverPicture, QStringLiteral("无法写入"));
 
     // The opening video's pictures come first; the encoder takes them from
     // memory, one per entry naming the video.

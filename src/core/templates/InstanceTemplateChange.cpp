@@ -40,7 +40,7 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw PictureError(path, QStringLiteral("cannot write: ") + file.errorString());
+        throw PictureError(path, QStringLiteral("无法写入：") + file.errorString());
 }
 
 // The photo row's template columns for slot k of the template `templateRow`.
@@ -139,7 +139,7 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             if (name == movieName || slotPicture)
                 continue;
             if (!QFile::copy(entry.filePath(), fresh + QLatin1Char('/') + name))
-                throw PictureError(entry.filePath(), QStringLiteral("cannot be copied"));
+                throw PictureError(entry.filePath(), QStringLiteral("无法复制"));
         }
         writeWhole(fresh + QLatin1Char('/') + movieName, movie);
 

@@ -1,13 +1,19 @@
 #include "../AlbumFixture.h"
 #include "../image/PictureFixtures.h"
 
+#include "photos/import/GridThumbnail.h"
 #include "photos/import/ImportJob.h"
 #include "photos/import/PhotoMeasurement.h"
+#include "platform/SystemErrorText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace album {
 namespace {
@@ -133,6 +139,32 @@ TEST_F(DamagedPhotoImportTest, CutShortPhotoIsImportedAndTheNoticeSaysItIsIncomp
     const QImage slot = slotPicture(2);
     ASSERT_FALSE(slot.isNull());
     EXPECT_TRUE(closeTo(slot.pixel(slot.width() / 2, slot.height() - 2), QColor(128, 128, 128), 12));
+}
+
+TEST_F(DamagedPhotoImportTest, PhotoWhosePictureCannotBeWrittenIsLeftOutWithTheReason)
+{
+    installSingleTemplates();
+    const QString old = plainPhoto("old.jpg", 400, 300);
+    ASSERT_EQ(import({old}), 1);
+    const QVector<QStringList> rows = project.PhotoTable.rows();
+    const QVector<QStringList> list = project.PhotoList.rows();
+    notifier.messages.clear();
+
+    // Something in the way of the second photo's thumbnail, as a full disk would be.
+    const QString blocked = GridThumbnailPath(project, 2);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const QString good = plainPhoto("good.jpg", 400, 300, Qt::blue);
+    ImportJob job(project, notifier, preferring("1"));
+    EXPECT_EQ(job.run({good}), 0);
+
+    EXPECT_EQ(job.unwrittenFiles(), QStringList{good});
+    EXPECT_TRUE(job.rejectedFiles().isEmpty());
+    EXPECT_EQ(notifier.messages,
+              QStringList{QStringLiteral("以下相片未能添加，无法写入文件（%1）：good.jpg").arg(systemErrorText(EISDIR))});
+    EXPECT_EQ(project.PhotoTable.rows(), rows);
+    EXPECT_EQ(project.PhotoList.rows(), list);
+    // No part file is left beside the thumbnail that could not be written.
+    EXPECT_TRUE(QDir(QFileInfo(blocked).path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the end. A full disk is /dev/full (every write fails with "no space"); a
 // small disk is a file-size limit on the process (writes beyond it fail).
 
+#include "FileSizeLimit.h"
 #include "ProductionAlbum.h"
 
 #include "production/AlbumOutput.h"
@@ -14,41 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace album {
 namespace {
 
+using test::FileSizeLimit;
 using test::ProductionAlbum;
 
 const QSize kSmall(320, 176);
-
-// Limits the size of every file this process writes, as a nearly full disk
-// does, while it lives. The signal that would end the process is ignored, so
-// a write beyond the limit fails instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // The files below `root`, relative to it, sorted.
 QStringList workingFiles(const QString &root)

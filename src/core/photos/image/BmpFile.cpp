@@ -154,9 +154,9 @@ QImage ReadBmp(const QString &path)
 {
     QFile file(path);
     if (QFileInfo(path).isDir())
-        throw PictureError(path, QStringLiteral("not a file"));
+        throw PictureError(path, QStringLiteral("不是文件"));
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(path, QStringLiteral("cannot open the picture (%1)").arg(file.errorString()));
+        throw PictureError(path, QStringLiteral("无法打开图片（%1）").arg(file.errorString()));
     return DecodeBmp(file.readAll(), path);
 }
 

@@ -53,7 +53,7 @@ struct JpegReader::State {
 
     [[noreturn]] void fail(const QString &what) const
     {
-        const QString detail = errors.message[0] ? QStringLiteral(" (%1)").arg(errors.lastMessage()) : QString();
+        const QString detail = errors.message[0] ? QStringLiteral("（%1）").arg(errors.lastMessage()) : QString();
         throw PictureError(path, what + detail);
     }
 };
@@ -63,20 +63,20 @@ JpegReader::JpegReader(const QString &path) : m_state(std::make_unique<State>())
     State &s = *m_state;
     s.path = path;
     if (QFileInfo(path).isDir())
-        throw PictureError(path, QStringLiteral("not a file"));
+        throw PictureError(path, QStringLiteral("不是文件"));
     s.file = OpenFile(path, "rb");
     if (!s.file) {
         const int error = errno;
         throw PictureError(path, QFileInfo::exists(path)
-                                     ? QStringLiteral("cannot open the photo (%1)").arg(QString::fromLocal8Bit(std::strerror(error)))
-                                     : QStringLiteral("the photo does not exist"));
+                                     ? QStringLiteral("无法打开相片（%1）").arg(QString::fromLocal8Bit(std::strerror(error)))
+                                     : QStringLiteral("相片文件不存在"));
     }
 
     s.errors.install(reinterpret_cast<j_common_ptr>(&s.cinfo));
     jpeg_decompress_struct *cinfo = &s.cinfo;
     std::FILE *file = s.file.get();
     if (!RunJpegStep(s.errors, [cinfo] { jpeg_create_decompress(cinfo); }))
-        s.fail(QStringLiteral("cannot start the JPEG decoder"));
+        s.fail(QStringLiteral("无法启动JPEG解码"));
     s.created = true;
 
     int headerResult = 0;
@@ -86,11 +86,11 @@ JpegReader::JpegReader(const QString &path) : m_state(std::make_unique<State>())
         headerResult = jpeg_read_header(cinfo, TRUE);
     });
     if (!headerRead)
-        s.fail(QStringLiteral("not a readable JPEG picture"));
+        s.fail(QStringLiteral("不是可读的JPEG图片"));
     if (headerResult != JPEG_HEADER_OK || s.errors.sawPrematureEnd)
-        s.fail(QStringLiteral("the JPEG header is cut short"));
+        s.fail(QStringLiteral("JPEG文件头不完整"));
     if (s.cinfo.image_width == 0 || s.cinfo.image_height == 0)
-        s.fail(QStringLiteral("the JPEG picture has no pixels"));
+        s.fail(QStringLiteral("JPEG图片没有像素"));
 
     s.info.storedSize = QSize(int(s.cinfo.image_width), int(s.cinfo.image_height));
     for (jpeg_saved_marker_ptr marker = s.cinfo.marker_list; marker; marker = marker->next) {
@@ -138,15 +138,15 @@ QImage JpegReader::decode(int scaleEighths)
     cinfo->scale_denom = 8;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     if (!RunJpegStep(s.errors, [cinfo] { jpeg_calc_output_dimensions(cinfo); }))
-        s.fail(QStringLiteral("unsupported JPEG picture"));
+        s.fail(QStringLiteral("不支持的JPEG图片"));
 
     QImage picture(int(cinfo->output_width), int(cinfo->output_height), QImage::Format_RGB888);
     if (picture.isNull())
-        throw PictureError(s.path, QStringLiteral("the picture is too large to decode"));
+        throw PictureError(s.path, QStringLiteral("图片太大，无法解码"));
     std::vector<JSAMPLE> cmykRow(cmyk ? std::size_t(cinfo->output_width) * 4 : 0);
 
     if (!RunJpegStep(s.errors, [cinfo] { jpeg_start_decompress(cinfo); }))
-        s.fail(QStringLiteral("cannot decode the JPEG picture"));
+        s.fail(QStringLiteral("无法解码JPEG图片"));
     uchar *const firstLine = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
     JSAMPLE *const cmykBuffer = cmykRow.data();
@@ -161,7 +161,7 @@ QImage JpegReader::decode(int scaleEighths)
         }
     });
     if (!decodedAll)
-        s.fail(QStringLiteral("the JPEG picture data is damaged"));
+        s.fail(QStringLiteral("JPEG图像数据已损坏"));
     // Whatever follows the picture data does not matter once every row is in.
     if (!RunJpegStep(s.errors, [cinfo] { jpeg_finish_decompress(cinfo); }))
         jpeg_abort_decompress(cinfo);

@@ -21,7 +21,7 @@ QImage ShellThumbnail(const QString &path, int width, int height)
     const QImage scaled = ResamplePicture(decoded, wanted.width(), wanted.height());
     QImage shown = OrientPicture(scaled, info.orientation);
     if (shown.isNull())
-        throw PictureError(path, QStringLiteral("the picture is too large to render"));
+        throw PictureError(path, QStringLiteral("图片太大，无法显示"));
     return shown;
 }
 

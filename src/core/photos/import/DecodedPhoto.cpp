@@ -32,7 +32,7 @@ DecodedPhoto::DecodedPhoto(const QString &path, std::initializer_list<QSize> siz
     m_picture = OrientPicture(reader.decode(ChooseDctScale(info.storedSize, wanted)), info.orientation);
     m_incomplete = reader.cutShort();
     if (m_picture.isNull())
-        throw PictureError(path, QStringLiteral("the picture is too large to render"));
+        throw PictureError(path, QStringLiteral("图片太大，无法显示"));
 }
 
 QImage DecodedPhoto::render(QSize size) const

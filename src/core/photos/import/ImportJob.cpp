@@ -63,9 +63,17 @@ QString IncompletePhotosMessage(const QStringList &files)
            + names.join(QStringLiteral("、"));
 }
 
+QString UnwrittenPhotosMessage(const QStringList &files, const QString &reason)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << fileName(file);
+    return QStringLiteral("以下相片未能添加，") + reason + QStringLiteral("：") + names.join(QStringLiteral("、"));
+}
+
 struct ImportJob::Batch {
     int firstNewRow = 0;          // photo-table rows from here on came with this batch
-    QStringList failed;           // files that could not be rendered
+    QStringList failed;           // files that could not be read while rendering
 };
 
 ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
@@ -100,6 +108,8 @@ int ImportJob::run(const QStringList &files)
     m_tooLarge.clear();
     m_tooLargeSizes.clear();
     m_incomplete.clear();
+    m_unwritten.clear();
+    m_unwrittenReason.clear();
     Batch batch;
     Table &photos = m_project.PhotoTable;
     batch.firstNewRow = photos.rowCount();
@@ -158,7 +168,8 @@ void ImportJob::tellProblems(const QStringList &files)
 {
     // Files that failed while measuring and files that failed while rendering
     // make one line, in the order they were selected; the refused and the
-    // incomplete photos follow, all in one notice.
+    // incomplete photos follow, then those whose pictures could not be
+    // written, all in one notice.
     std::stable_sort(m_rejected.begin(), m_rejected.end(), [&files](const QString &a, const QString &b) {
         return files.indexOf(a) < files.indexOf(b);
     });
@@ -169,6 +180,8 @@ void ImportJob::tellProblems(const QStringList &files)
         lines << TooLargePhotosMessage(m_tooLarge, m_tooLargeSizes);
     if (!m_incomplete.isEmpty())
         lines << IncompletePhotosMessage(m_incomplete);
+    if (!m_unwritten.isEmpty())
+        lines << UnwrittenPhotosMessage(m_unwritten, m_unwrittenReason);
     if (!lines.isEmpty())
         m_notifier.MessageBox(lines.join(QLatin1Char('\n')));
 }
@@ -198,8 +211,15 @@ void ImportJob::renderNewPhotos(Batch &batch)
             WriteSlotPicture(m_project, row, photo);
             photos.setCell(r, PhotoCol::SlotPictureDone, kDone);
             m_progress.advance();
-        } catch (const PictureError &) {
-            batch.failed << row[PhotoCol::Location];
+        } catch (const PictureError &e) {
+            // The photo itself, or a picture of the working folder that could not be written.
+            if (e.path() == row[PhotoCol::Location]) {
+                batch.failed << row[PhotoCol::Location];
+            } else {
+                m_unwritten << row[PhotoCol::Location];
+                if (m_unwrittenReason.isEmpty())
+                    m_unwrittenReason = e.reason();
+            }
         } catch (const std::invalid_argument &) {
             batch.failed << row[PhotoCol::Location];
         }

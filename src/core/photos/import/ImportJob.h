@@ -18,6 +18,9 @@ QString RejectedPhotosMessage(const QStringList &files);
 QString TooLargePhotosMessage(const QStringList &files, const QList<QSize> &sizes);
 // The notice line naming the photos imported although their file ends early.
 QString IncompletePhotosMessage(const QStringList &files);
+// The notice line naming the photos left out because their pictures could
+// not be written into the working folder (a full disk), with the first reason.
+QString UnwrittenPhotosMessage(const QStringList &files, const QString &reason);
 
 // Adds a batch of JPEG photos to the album: measures and classifies every
 // file, matches the batch to template instances, unwraps the instance movies
@@ -48,6 +51,8 @@ public:
     const QStringList &tooLargeFiles() const { return m_tooLarge; }
     // The files of the last run imported although cut short.
     const QStringList &incompleteFiles() const { return m_incomplete; }
+    // The files of the last run left out because their pictures could not be written.
+    const QStringList &unwrittenFiles() const { return m_unwritten; }
     bool stopped() const { return m_progress.stopRequested(); }
 
 private:
@@ -65,6 +70,8 @@ private:
     QStringList m_tooLarge;
     QList<QSize> m_tooLargeSizes;
     QStringList m_incomplete;
+    QStringList m_unwritten;
+    QString m_unwrittenReason;
 };
 
 }  // namespace album

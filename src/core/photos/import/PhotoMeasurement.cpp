@@ -26,7 +26,7 @@ MeasuredPhoto MeasurePhoto(const QString &path)
         throw PhotoTooLargeError(path, info.storedSize);
     const QSize shown = info.displayedSize();
     if (shown.isEmpty())
-        throw PictureError(path, QStringLiteral("the photo has no pixels"));
+        throw PictureError(path, QStringLiteral("相片没有像素"));
     // Rendered landscape or square counts as landscape. The stored and the
     // shown size differ exactly when the Exif orientation turns the photo by
     // a quarter, which is when the recorded numbers are exchanged.
