@@ -59,6 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"NoFileName", "", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A NUL character is refused before any file function sees the path (the
+// asset-path fuzzer fed such names, and Qt warned about every one).
+TEST(AssetPathNulTest, NameWithANulCharacterIsRefused)
+{
+    test::ProgramFolderFixture root;
+    const QString movieFolder = root.at("tp_wjj/tp_wjj/tp_wjj_1");
+    const QString nul(QChar(0));
+    for (const auto &[u, p] : {std::pair{QString(), "picture_1.rar" + nul + "x"}, std::pair{"images" + nul + "/", QStringLiteral("a.png")}}) {
+        const MovieAssetLocation location = resolveMovieAsset(movieFolder, u, p);
+        EXPECT_FALSE(location.allowed());
+        EXPECT_TRUE(location.path.isEmpty());
+        EXPECT_TRUE(location.refusal.contains("NUL")) << location.refusal.toStdString();
+    }
+}
+
 // Symbolic links in the movie's folder are followed before the file is trusted.
 class AssetLinkTest : public ::testing::Test {
 protected:

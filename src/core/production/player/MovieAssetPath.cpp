@@ -38,6 +38,9 @@ MovieAssetLocation resolveMovieAsset(const QString &movieFolder, const QString &
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (p.isEmpty())
         return {{}, QStringLiteral("no file name")};
+    // No file name holds one; the file functions would cut the path there.
+    if (relative.contains(QChar(0)))
+        return {{}, QStringLiteral("a NUL character in \"%1\"").arg(QString(relative).replace(QChar(0), QLatin1Char('?')))};
     if (looksAbsolute(relative))
         return {{}, QStringLiteral("absolute path \"%1\"").arg(relative)};
 
