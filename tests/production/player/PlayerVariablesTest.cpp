@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Values, MovieVariableTest,
                          ::testing::Values(VariableCase{"l_x_z_f_c", QJsonValue("a1b2c3"), "a1b2c3"},
                                            VariableCase{"whole", QJsonValue(42), "42"},
                                            VariableCase{"fraction", QJsonValue(0.5), "0.5"},
+                                           VariableCase{"negative", QJsonValue(-4), "-4"},
+                                           // Far beyond any integer type (a fuzzer's find).
+                                           VariableCase{"huge", QJsonValue(5.55556e82), "5.55556e+82"},
+                                           VariableCase{"beyondInteger", QJsonValue(1e19), "1e+19"},
                                            VariableCase{"flag", QJsonValue(true), "true"},
                                            VariableCase{"list", QJsonValue(QJsonArray{1, 2}), ""}),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
+
 namespace album {
 
 namespace {
@@ -22,8 +24,10 @@ QString variableText(const QJsonValue &value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double: {
+        // Whole numbers read as integers ("42", not "42.0"); beyond 2^53 every
+        // double is whole and most are beyond qint64, so they keep their own form.
         const double number = value.toDouble();
-        if (number == static_cast<double>(static_cast<qint64>(number)))
+        if (std::abs(number) <= 9007199254740992.0 && number == std::trunc(number))
             return QString::number(static_cast<qint64>(number));
         return QString::number(number);
     }
