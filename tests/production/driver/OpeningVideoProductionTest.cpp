@@ -4,6 +4,8 @@
 
 #include "ProductionAlbum.h"
 
+#include "FrameComparison.h"
+
 #include "MediaProbe.h"
 #include "TestVideos.h"
 

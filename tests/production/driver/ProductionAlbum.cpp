@@ -10,11 +10,8 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace album::test {
 
@@ -80,29 +77,5 @@ void ProductionAlbum::addInstances(int count, int firstTemplate)
 }
 
 void writeSong(const QString &path, double seconds) { writeToneWav(path, seconds, 48000); }
-
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
-
-QImage overBlack(const QImage &movieFrame)
-{
-    QImage flat(movieFrame.size(), QImage::Format_RGB32);
-    flat.fill(Qt::black);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, movieFrame);
-    return flat;
-}
 
 }  // namespace album::test

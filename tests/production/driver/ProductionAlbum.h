@@ -40,9 +40,4 @@ private:
 // Writes a WAV of a stereo tone (made by the test, no outside tools).
 void writeSong(const QString &path, double seconds);
 
-// Mean difference of two pictures' colour values (0..255).
-double meanDifference(const QImage &a, const QImage &b);
-// A movie frame as production writes it: its premultiplied colours over black.
-QImage overBlack(const QImage &movieFrame);
-
 }  // namespace album::test

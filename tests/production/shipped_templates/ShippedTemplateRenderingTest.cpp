@@ -4,11 +4,12 @@
 
 #include "ShippedTemplates.h"
 
+#include "FrameComparison.h"
+
 #include "production/player/TemplatePlayer.h"
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -67,15 +68,6 @@ private:
     QString m_movie;
 };
 
-QImage opaque(const QImage &frame)
-{
-    QImage flat(frame.size(), QImage::Format_RGB32);
-    flat.fill(Qt::black);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, frame);
-    return flat;
-}
-
 class ShippedTemplatePlayback : public ::testing::TestWithParam<ShippedTemplate> {};
 
 TEST_P(ShippedTemplatePlayback, StartsFromTheHandOverPictureAndShowsEverySlotPhoto)
@@ -90,12 +82,12 @@ TEST_P(ShippedTemplatePlayback, StartsFromTheHandOverPictureAndShowsEverySlotPho
     EXPECT_TRUE(player.poll()) << player.problems().join(QLatin1Char('\n')).toStdString();
     const int frames = player.TotalFrames();
 
-    const QImage first = opaque(player.FrameNum(0));
+    const QImage first = overBlack(player.FrameNum(0));
     EXPECT_GE(coverage(first, kHandOverColour), 0.98) << "frame 0 must be the hand-over picture, full frame";
 
     for (int frame : {frames / 2, frames - 1}) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        const QImage shown = opaque(player.FrameNum(frame));
+        const QImage shown = overBlack(player.FrameNum(frame));
         EXPECT_LT(coverage(shown, kHandOverColour), 0.01) << "the hand-over picture must have moved away";
         for (size_t k = 0; k < slotList.size(); ++k)
             EXPECT_GE(coverage(shown, kSlotColours[k]), 0.05) << "slot " << k + 1 << " is hardly visible";
@@ -113,11 +105,11 @@ TEST(ShippedClosingTemplate, FadesTheHandOverPictureToBlack)
     EXPECT_TRUE(player.poll());
     const int frames = player.TotalFrames();
 
-    EXPECT_GE(coverage(opaque(player.FrameNum(0)), kHandOverColour), 0.98);
-    const QImage halfway = opaque(player.FrameNum(frames / 2));
+    EXPECT_GE(coverage(overBlack(player.FrameNum(0)), kHandOverColour), 0.98);
+    const QImage halfway = overBlack(player.FrameNum(frames / 2));
     EXPECT_LT(coverage(halfway, kHandOverColour), 0.5) << "the fade has begun by the middle";
     EXPECT_LT(coverage(halfway, QColor(0, 0, 0), 12), 0.5) << "the fade is not over by the middle";
-    EXPECT_GE(coverage(opaque(player.FrameNum(frames - 1)), QColor(0, 0, 0), 12), 0.98);
+    EXPECT_GE(coverage(overBlack(player.FrameNum(frames - 1)), QColor(0, 0, 0), 12), 0.98);
 }
 
 }  // namespace
