@@ -4,6 +4,7 @@
 #include "photos/image/ReplaceFile.h"
 
 #include "FileSizeLimit.h"
+#include "PictureErrorOf.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,11 @@ QByteArray contents(const QString &path)
 
 QString failureOf(const QString &path, const QByteArray &bytes)
 {
-    try {
-        ReplaceFileContents(path, bytes);
-    } catch (const PictureError &e) {
-        EXPECT_EQ(e.path(), path);
-        return QString::fromStdString(e.what());
-    }
-    return QString();
+    const auto error = test::pictureErrorOf([&] { ReplaceFileContents(path, bytes); });
+    if (!error)
+        return QString();
+    EXPECT_EQ(error->path(), path);
+    return QString::fromStdString(error->what());
 }
 
 TEST(ReplaceFileTest, ReplacesTheWholeFile)

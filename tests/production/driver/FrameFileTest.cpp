@@ -1,5 +1,6 @@
 #include "production/FrameFile.h"
 
+#include "PictureErrorOf.h"
 #include "TestSupport.h"
 #include "photos/image/BmpFile.h"
 #include "photos/image/PictureError.h"
@@ -84,12 +85,9 @@ TEST(FrameFileTest, UnwritablePathAndEmptyPictureNameTheFile)
     const QString missing = dir.at(QStringLiteral("no/folder/tp_load_1.bmp"));
     QImage frame(8, 8, QImage::Format_RGB32);
     frame.fill(Qt::red);
-    try {
-        writer.write(frame, missing);
-        FAIL() << "no error";
-    } catch (const PictureError &e) {
-        EXPECT_EQ(e.path(), missing);
-    }
+    const auto error = test::pictureErrorOf([&] { writer.write(frame, missing); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path(), missing);
     EXPECT_THROW(writer.write(QImage(), dir.at(QStringLiteral("a.bmp"))), PictureError);
 }
 
@@ -102,13 +100,10 @@ TEST(FrameFileTest, FullDiskIsNamedInChinese)
     FrameFileWriter writer;
     QImage frame(8, 8, QImage::Format_RGB32);
     frame.fill(Qt::red);
-    try {
-        writer.write(frame, full);
-        FAIL() << "no error";
-    } catch (const PictureError &e) {
-        EXPECT_EQ(e.path(), full);
-        EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("/dev/full: 无法写入文件（磁盘空间不足）"));
-    }
+    const auto error = test::pictureErrorOf([&] { writer.write(frame, full); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path(), full);
+    EXPECT_EQ(QString::fromStdString(error->what()), QStringLiteral("/dev/full: 无法写入文件（磁盘空间不足）"));
 }
 
 }  // namespace
