@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // the link checks are reached as well.
 #include "FuzzSupport.h"
 
-#include "production/player/MovieAssetPath.h"
+#include "core/render/player/MovieAssetPath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // BMP pictures (thumbnails and frames the programs read back).
 #include "FuzzSupport.h"
 
-#include "photos/image/BmpFile.h"
-#include "photos/image/PictureError.h"
+#include "core/image/BmpFile.h"
+#include "core/image/PictureError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The Exif block of a JPEG's APP1 marker.
 #include "FuzzSupport.h"
 
-#include "photos/image/ExifOrientation.h"
+#include "core/image/ExifOrientation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,10 +2,10 @@
 // import reads them.
 #include "FuzzSupport.h"
 
-#include "photos/image/ExifOrientation.h"
-#include "photos/image/JpegReader.h"
-#include "photos/image/PictureError.h"
-#include "photos/import/PhotoMeasurement.h"
+#include "core/image/ExifOrientation.h"
+#include "core/image/JpegReader.h"
+#include "core/image/PictureError.h"
+#include "core/photos/import/PhotoMeasurement.h"
 
 #include <stdexcept>
 

@@ -3,9 +3,9 @@
 // which is far slower per input.)
 #include "FuzzSupport.h"
 
-#include "music_lyrics/ksc/KaraokeScriptSyntax.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/ksc/KaraokeScriptSyntax.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

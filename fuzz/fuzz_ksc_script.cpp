@@ -2,10 +2,10 @@
 // font and the shown text in simplified or traditional characters.
 #include "FuzzSupport.h"
 
-#include "music_lyrics/ksc/ChineseScriptConverter.h"
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "music_lyrics/ksc/KaraokeScriptSyntax.h"
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/ksc/ChineseScriptConverter.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/music_lyrics/ksc/KaraokeScriptSyntax.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

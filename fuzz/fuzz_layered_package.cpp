@@ -1,8 +1,8 @@
 // Template packages: the layered zlib wrapping, one layer and all of them.
 #include "FuzzSupport.h"
 
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

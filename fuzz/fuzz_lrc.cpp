@@ -1,10 +1,10 @@
 // LRC lyrics: the text check, the decoding and the timeline reading.
 #include "FuzzSupport.h"
 
-#include "music_lyrics/lrc/LrcReader.h"
-#include "music_lyrics/lrc/LrcTimeline.h"
-#include "music_lyrics/lrc/LyricsFileCheck.h"
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
+#include "core/music_lyrics/lrc/LrcTimeline.h"
+#include "core/music_lyrics/lrc/LyricsFileCheck.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

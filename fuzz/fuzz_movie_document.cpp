@@ -1,8 +1,8 @@
 // Template movies: the Lottie document reader and the text the renderer gets.
 #include "FuzzSupport.h"
 
-#include "production/player/JsonSpans.h"
-#include "production/player/MovieDocument.h"
+#include "core/render/player/JsonSpans.h"
+#include "core/render/player/MovieDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

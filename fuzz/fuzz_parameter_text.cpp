@@ -1,9 +1,9 @@
 // Template parameter texts: the byte decoding and the INI reading.
 #include "FuzzSupport.h"
 
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/TemplateMarker.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/render/TemplateMarker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,12 +2,12 @@
 // fitted into the window's panel when it is selected, and the slot picture
 // (1920 × 1080) rendered again from the whole normal part, a quarter of the
 // photo and a small part (the decode scale grows as the part shrinks).
-#include "photos/crop/CropPreview.h"
-#include "photos/crop/SlotCrop.h"
-#include "photos/crop/SlotRecrop.h"
-#include "photos/image/JpegWriter.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/photos/crop/CropPreview.h"
+#include "core/photos/crop/SlotCrop.h"
+#include "core/photos/crop/SlotRecrop.h"
+#include "core/image/JpegWriter.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QElapsedTimer>
 #include <QImage>

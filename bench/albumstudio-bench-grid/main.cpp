@@ -4,14 +4,14 @@
 // scrolling and hovering take once arranged, and how long one exchange by
 // dragging takes. Runs on Qt's offscreen platform unless another one is
 // asked for.
-#include "frame/SkinStyle.h"
-#include "photos/PhotoGrid.h"
-#include "photos/PhotoGridContent.h"
-#include "photos/PhotoList.h"
-#include "photos/grid/GridThumbnails.h"
-#include "photos/import/GridThumbnail.h"
-#include "platform/FolderOps.h"
-#include "workspace/Project.h"
+#include "app/frame/SkinStyle.h"
+#include "app/photos/PhotoGrid.h"
+#include "app/photos/PhotoGridContent.h"
+#include "core/project/PhotoList.h"
+#include "core/photos/grid/GridThumbnails.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
 
 #include <QApplication>
 #include <QDir>

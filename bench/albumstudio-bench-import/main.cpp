@@ -4,14 +4,14 @@
 // line is "ratio=R", the import time per photo over the floor time per photo.
 //
 //   albumstudio-bench-import [photos]   (default 60)
-#include "photos/image/JpegReader.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/import/ImportJob.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "platform/ProgramFolder.h"
-#include "templates/TemplateLibraryLoader.h"
-#include "workspace/Project.h"
+#include "core/image/JpegReader.h"
+#include "core/image/JpegWriter.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/templates/TemplateLibraryLoader.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QDirIterator>

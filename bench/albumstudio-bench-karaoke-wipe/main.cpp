@@ -13,8 +13,8 @@
 // Without an argument the sample script of the program folder is used, and a
 // generated four-minute script besides.
 
-#include "music_lyrics/karaoke/KaraokePreviewRows.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/karaoke/KaraokePreviewRows.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
 
 #include <QDir>
 #include <QFile>

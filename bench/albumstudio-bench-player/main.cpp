@@ -1,7 +1,7 @@
 // Measures the template player: loading a 1920 x 1080 movie with its slot
 // pictures and the hand-over picture, and rendering frames at the output
 // sizes production uses. Prints figures; run it from the program folder.
-#include "production/player/TemplatePlayer.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,14 +3,14 @@
 // the template preview takes to prepare a three-photo instance of a shipped
 // template and to step one frame of it and of the closing movie at 800 × 450
 // (next to the 30 ms pause per frame). Run it from the program folder.
-#include "photos/browser/BrowserThumbnail.h"
-#include "photos/image/JpegWriter.h"
-#include "platform/ProgramFolder.h"
-#include "templates/LayeredPackage.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/preview/PreviewTree.h"
-#include "templates/preview/TemplatePreviewSession.h"
-#include "workspace/Project.h"
+#include "core/photos/browser/BrowserThumbnail.h"
+#include "core/image/JpegWriter.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/templates/preview/PreviewTree.h"
+#include "core/templates/preview/TemplatePreviewSession.h"
+#include "core/project/Project.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "SampleOpening.h"
 
-#include "production/EncodingJob.h"
+#include "core/production/EncodingJob.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -4,21 +4,21 @@
 // are still being rendered, and to change one instance's template.
 //
 //   albumstudio-bench-template-management [photos] [rounds]   (default 40, 5)
-#include "frame/SkinStyle.h"
-#include "photos/TemplateManagementDialog.h"
-#include "photos/TemplateTilePictures.h"
+#include "app/frame/SkinStyle.h"
+#include "app/photos/TemplateManagementDialog.h"
+#include "app/photos/TemplateTilePictures.h"
 
-#include "photos/import/ImportJob.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "platform/ProgramFolder.h"
-#include "production/InstalledTemplateLinks.h"
-#include "templates/AlbumInstances.h"
-#include "templates/InstanceTemplateChange.h"
-#include "templates/TemplateFit.h"
-#include "templates/TemplateLibraryLoader.h"
-#include "templates/TemplateSampleFrame.h"
-#include "workspace/Project.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/production/InstalledTemplateLinks.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/photos/template_change/InstanceTemplateChange.h"
+#include "core/templates/TemplateFit.h"
+#include "core/templates/TemplateLibraryLoader.h"
+#include "core/templates/TemplateSampleFrame.h"
+#include "core/project/Project.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,15 +7,15 @@
 //
 //   albumstudio-bench-templates [--size WxH] [NAME_PART]
 
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PhotoFitting.h"
-#include "platform/ProgramFolder.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/BarList.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/PackagePayload.h"
-#include "templates/SampleSlotPicture.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PhotoFitting.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/BarList.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/templates/PackagePayload.h"
+#include "core/templates/SampleSlotPicture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Prints how long ShellThumbnail takes on 4000 × 3000 photos at grid-thumbnail
 // size (150 × 150) and slot size (1920 × 1080), next to the floor: the same
 // file decoded once by libjpeg-turbo at the DCT scale the rendering needs.
-#include "photos/image/ExifOrientation.h"
-#include "photos/image/JpegReader.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/image/ShellThumbnail.h"
+#include "core/image/ExifOrientation.h"
+#include "core/image/JpegReader.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/ShellThumbnail.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "frame/SkinStyle.h"
-#include "main_window/MainWindow.h"
-#include "platform/ProgramFolder.h"
-#include "platform/LibraryMessages.h"
-#include "platform/SingleInstanceLock.h"
-#include "workspace/WorkFolder.h"
+#include "app/frame/SkinStyle.h"
+#include "app/main_window/MainWindow.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/platform/LibraryMessages.h"
+#include "core/platform/SingleInstanceLock.h"
+#include "core/workspace/WorkFolder.h"
 
 #include <QApplication>
 

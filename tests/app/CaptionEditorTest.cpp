@@ -5,12 +5,12 @@
 #include "EffectEditorSupport.h"
 #include "WindowTestSupport.h"
 
-#include "effects/CaptionEditorDialog.h"
-#include "effects/CaptionPreviewArea.h"
-#include "effects/CaptionTableView.h"
+#include "app/effects/CaptionEditorDialog.h"
+#include "app/effects/CaptionPreviewArea.h"
+#include "app/effects/CaptionTableView.h"
 
-#include "effects/CaptionLabel.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionLabel.h"
+#include "core/project/TableColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>

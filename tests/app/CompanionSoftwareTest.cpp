@@ -1,6 +1,6 @@
-#include "main_window/CompanionSoftwareDialog.h"
-#include "frame/SkinMark.h"
-#include "platform/Notifier.h"
+#include "app/main_window/CompanionSoftwareDialog.h"
+#include "app/frame/SkinMark.h"
+#include "core/platform/Notifier.h"
 
 #include "RecordingDesktop.h"
 #include "TestSupport.h"

@@ -4,9 +4,9 @@
 #include "DialogFit.h"
 #include "WindowTestSupport.h"
 
-#include "frame/MessageBoxDialog.h"
+#include "app/frame/MessageBoxDialog.h"
 
-#include "main_window/ContentAreaPanel.h"
+#include "app/main_window/ContentAreaPanel.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "frame/HintWindow.h"
-#include "frame/HoverHint.h"
-#include "frame/SkinStyle.h"
-#include "workspace/HintPlacement.h"
+#include "app/frame/HintWindow.h"
+#include "app/frame/HoverHint.h"
+#include "app/frame/SkinStyle.h"
+#include "core/workspace/HintPlacement.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
 #include "WindowTestSupport.h"
 
-#include "frame/JobProgressWindow.h"
-#include "frame/SkinMark.h"
-#include "main_window/ContentAreaPanel.h"
+#include "app/frame/JobProgressWindow.h"
+#include "app/frame/SkinMark.h"
+#include "app/main_window/ContentAreaPanel.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "photos/import/GridThumbnail.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/photos/pictures/GridThumbnail.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -5,15 +5,15 @@
 
 #include "MediaProbe.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "photos/import/GridThumbnail.h"
-#include "production/InstalledTemplateLinks.h"
-#include "production/OutputSizeDialog.h"
-#include "production/ProductionWindow.h"
-#include "production/Transcoding.h"
-#include "production/TranscodingWindow.h"
-#include "workspace/StartFiles.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/production/InstalledTemplateLinks.h"
+#include "app/production/OutputSizeDialog.h"
+#include "app/production/ProductionWindow.h"
+#include "core/production/Transcoding.h"
+#include "app/production/TranscodingWindow.h"
+#include "core/workspace/StartFiles.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,15 +2,15 @@
 
 #include "DialogFit.h"
 
-#include "frame/FileChooser.h"
-#include "music_lyrics/KaraokeMatchDialog.h"
-#include "music_lyrics/KaraokePanel.h"
-#include "music_lyrics/KaraokeSettingsWindow.h"
-#include "music_lyrics/KaraokeStyleDialog.h"
-#include "music_lyrics/karaoke/KaraokeWindowRules.h"
-#include "music_lyrics/MusicLyricsPreviewCommands.h"
+#include "app/frame/FileChooser.h"
+#include "app/music_lyrics/KaraokeMatchDialog.h"
+#include "app/music_lyrics/KaraokePanel.h"
+#include "app/music_lyrics/KaraokeSettingsWindow.h"
+#include "app/music_lyrics/KaraokeStyleDialog.h"
+#include "core/music_lyrics/karaoke/KaraokeWindowRules.h"
+#include "app/music_lyrics/MusicLyricsPreviewCommands.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>

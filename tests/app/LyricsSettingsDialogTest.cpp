@@ -1,11 +1,11 @@
 #include "PreviewSupport.h"
 
 #include "DialogFit.h"
-#include "music_lyrics/LyricsLinePanel.h"
-#include "music_lyrics/LyricsSettingsDialog.h"
-#include "music_lyrics/MusicLyricsPreviewCommands.h"
+#include "app/music_lyrics/LyricsLinePanel.h"
+#include "app/music_lyrics/LyricsSettingsDialog.h"
+#include "app/music_lyrics/MusicLyricsPreviewCommands.h"
 
-#include "music_lyrics/style/LyricsStyleChoice.h"
+#include "core/music_lyrics/style/LyricsStyleChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>

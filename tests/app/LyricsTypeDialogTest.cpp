@@ -1,10 +1,10 @@
-#include "music_lyrics/LyricsTypeDialog.h"
+#include "app/music_lyrics/LyricsTypeDialog.h"
 
 #include "DialogFit.h"
-#include "frame/SkinMark.h"
+#include "app/frame/SkinMark.h"
 #include "TestSupport.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QLabel>
 #include <QPushButton>

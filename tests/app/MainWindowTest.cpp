@@ -1,18 +1,18 @@
 #include "WindowTestSupport.h"
 
-#include "frame/HintWindow.h"
-#include "frame/MessageBoxDialog.h"
-#include "frame/SkinMark.h"
-#include "frame/SkinSheets.h"
-#include "main_window/BottomBar.h"
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/ExitDialog.h"
-#include "main_window/InformationColumnView.h"
-#include "main_window/TitleBar.h"
-#include "main_window/WizardDialog.h"
+#include "app/frame/HintWindow.h"
+#include "app/frame/MessageBoxDialog.h"
+#include "app/frame/SkinMark.h"
+#include "app/frame/SkinSheets.h"
+#include "app/main_window/BottomBar.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/ExitDialog.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/main_window/TitleBar.h"
+#include "app/main_window/WizardDialog.h"
 
-#include "workspace/AlbumWizard.h"
-#include "workspace/ExitCleanup.h"
+#include "core/workspace/AlbumWizard.h"
+#include "core/workspace/ExitCleanup.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 
 #include "MediaProbe.h"
 
-#include "production/OutputSizeDialog.h"
-#include "production/ProductionWindow.h"
+#include "app/production/OutputSizeDialog.h"
+#include "app/production/ProductionWindow.h"
 
-#include "production/Transcoding.h"
-#include "workspace/AlbumWizard.h"
+#include "core/production/Transcoding.h"
+#include "core/workspace/AlbumWizard.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "music_lyrics/playback/MediaBackends.h"
+#include "app/music_lyrics/playback/MediaBackends.h"
 
 #include <gtest/gtest.h>
 

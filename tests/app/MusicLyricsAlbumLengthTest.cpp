@@ -2,11 +2,11 @@
 
 #include "MusicLyricsWindowSupport.h"
 
-#include "frame/SkinMark.h"
-#include "main_window/InformationColumnView.h"
-#include "music_lyrics/AlbumLengthDialog.h"
-#include "music_lyrics/AlbumLengthKeeper.h"
-#include "music_lyrics/style/AlbumLength.h"
+#include "app/frame/SkinMark.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/music_lyrics/AlbumLengthDialog.h"
+#include "app/music_lyrics/AlbumLengthKeeper.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 
 #include "MusicLyricsWindowSupport.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "music_lyrics/BindingChooserDialog.h"
-#include "music_lyrics/MusicLyricsTileGrid.h"
-#include "music_lyrics/binding/Binding.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/music_lyrics/BindingChooserDialog.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
+#include "core/music_lyrics/binding/Binding.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -4,13 +4,13 @@
 
 #include "MusicLyricsWindowSupport.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/InformationColumnView.h"
-#include "main_window/TileInformationWindow.h"
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/MusicLyricsTileGrid.h"
-#include "music_lyrics/SelectedTilePreview.h"
-#include "music_lyrics/TileGridParts.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
+#include "app/music_lyrics/SelectedTilePreview.h"
+#include "app/music_lyrics/TileGridParts.h"
 
 #include <QFile>
 #include <QLabel>

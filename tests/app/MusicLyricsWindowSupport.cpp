@@ -1,9 +1,9 @@
 #include "MusicLyricsWindowSupport.h"
 
-#include "frame/ConfirmDialog.h"
-#include "main_window/ContentAreaPanel.h"
-#include "music_lyrics/MusicLyricsTileGrid.h"
-#include "music_lyrics/TileGridParts.h"
+#include "app/frame/ConfirmDialog.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
+#include "app/music_lyrics/TileGridParts.h"
 
 #include <QApplication>
 #include <QFile>

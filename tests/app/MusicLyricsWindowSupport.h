@@ -2,7 +2,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "workspace/MainCommands.h"
+#include "core/workspace/MainCommands.h"
 
 #include <QByteArray>
 #include <QStringList>

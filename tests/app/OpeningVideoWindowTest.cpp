@@ -5,10 +5,10 @@
 #include "TestVideos.h"
 #include "WindowTestSupport.h"
 
-#include "production/OpeningVideoDialog.h"
+#include "app/production/OpeningVideoDialog.h"
 
-#include "workspace/MainCommands.h"
-#include "workspace/Project.h"
+#include "core/workspace/MainCommands.h"
+#include "core/project/Project.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "production/OtherSettingsDialog.h"
+#include "app/production/OtherSettingsDialog.h"
 
 #include "DialogFit.h"
-#include "frame/SkinMark.h"
+#include "app/frame/SkinMark.h"
 #include "TestSupport.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QGroupBox>
 #include <QPushButton>

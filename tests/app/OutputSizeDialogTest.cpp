@@ -1,7 +1,7 @@
-#include "production/OutputSizeDialog.h"
+#include "app/production/OutputSizeDialog.h"
 
 #include "DialogFit.h"
-#include "frame/SkinMark.h"
+#include "app/frame/SkinMark.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "PhotoAlbumSupport.h"
 
-#include "main_window/ContentAreaPanel.h"
+#include "app/main_window/ContentAreaPanel.h"
 
-#include "photos/import/GridThumbnail.h"
-#include "photos/import/ImportJob.h"
-#include "platform/Notifier.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/platform/Notifier.h"
 
 #include <QFile>
 #include <QPushButton>

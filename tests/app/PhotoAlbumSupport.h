@@ -2,9 +2,9 @@
 
 #include "WindowTestSupport.h"
 
-#include "photos/PhotoGrid.h"
-#include "photos/PhotoGridContent.h"
-#include "photos/PhotoGridScrollBar.h"
+#include "app/photos/PhotoGrid.h"
+#include "app/photos/PhotoGridContent.h"
+#include "app/photos/PhotoGridScrollBar.h"
 
 #include <QStringList>
 

@@ -1,17 +1,17 @@
 #include "PhotoWindowsSupport.h"
 #include "WindowTestSupport.h"
 
-#include "frame/ConfirmDialog.h"
-#include "frame/SkinMark.h"
-#include "main_window/ContentAreaPanel.h"
-#include "photos/BrowserLoadingWindow.h"
-#include "photos/PhotoBrowserCommand.h"
-#include "photos/PhotoBrowserWindow.h"
-#include "photos/TemplatePreviewWindow.h"
+#include "app/frame/ConfirmDialog.h"
+#include "app/frame/SkinMark.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/photos/BrowserLoadingWindow.h"
+#include "app/photos/PhotoBrowserCommand.h"
+#include "app/photos/PhotoBrowserWindow.h"
+#include "app/photos/TemplatePreviewWindow.h"
 
-#include "photos/browser/BrowserLayout.h"
-#include "photos/browser/BrowserThumbnail.h"
-#include "platform/ColourNumber.h"
+#include "core/photos/browser/BrowserLayout.h"
+#include "core/photos/browser/BrowserThumbnail.h"
+#include "core/platform/ColourNumber.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -4,13 +4,13 @@
 
 #include "WindowTestSupport.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "photos/CropFrameView.h"
-#include "photos/PhotoCropDialog.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/photos/CropFrameView.h"
+#include "app/photos/PhotoCropDialog.h"
 
-#include "photos/crop/CropTexts.h"
-#include "photos/crop/SlotCrop.h"
-#include "photos/import/SlotPicture.h"
+#include "core/photos/crop/CropTexts.h"
+#include "core/photos/crop/SlotCrop.h"
+#include "core/photos/pictures/SlotPicture.h"
 
 #include <QAction>
 #include <QFile>

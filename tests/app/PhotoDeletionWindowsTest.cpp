@@ -2,13 +2,13 @@
 
 #include "DialogFit.h"
 
-#include "frame/ConfirmDialog.h"
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/InformationColumnView.h"
-#include "photos/PhotoRefillDialogs.h"
+#include "app/frame/ConfirmDialog.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/photos/PhotoRefillDialogs.h"
 
-#include "photos/image/JpegInfo.h"
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/image/JpegInfo.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
 #include <QApplication>
 #include <QDir>

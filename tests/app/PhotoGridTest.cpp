@@ -1,15 +1,15 @@
 #include "PhotoAlbumSupport.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/InformationColumnView.h"
-#include "main_window/TileInformationWindow.h"
-#include "photos/PhotoGridContent.h"
-#include "photos/PhotoGridScrollBar.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "app/photos/PhotoGridContent.h"
+#include "app/photos/PhotoGridScrollBar.h"
 
-#include "photos/grid/GridScrolling.h"
-#include "photos/grid/SelectedPhotoPreview.h"
-#include "photos/import/GridThumbnail.h"
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/photos/grid/GridScrolling.h"
+#include "core/photos/grid/SelectedPhotoPreview.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
 #include <QApplication>
 #include <QFile>

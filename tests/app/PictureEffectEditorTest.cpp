@@ -5,11 +5,11 @@
 #include "EffectEditorSupport.h"
 #include "WindowTestSupport.h"
 
-#include "effects/PictureEffectEditorDialog.h"
-#include "effects/PictureEffectPreviewArea.h"
+#include "app/effects/PictureEffectEditorDialog.h"
+#include "app/effects/PictureEffectPreviewArea.h"
 
-#include "effects/Decorations.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/Decorations.h"
+#include "core/project/TableColumns.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,7 +1,7 @@
-#include "main_window/PluginInstallerDialog.h"
-#include "frame/LinkLabel.h"
-#include "platform/Notifier.h"
-#include "workspace/HelpPages.h"
+#include "app/main_window/PluginInstallerDialog.h"
+#include "app/frame/LinkLabel.h"
+#include "core/platform/Notifier.h"
+#include "core/workspace/HelpPages.h"
 
 #include "RecordingDesktop.h"
 #include "TestSupport.h"

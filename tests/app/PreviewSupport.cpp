@@ -1,9 +1,9 @@
 #include "PreviewSupport.h"
 
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/MusicImportJob.h"
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/preview/SongLengthReading.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/preview/SongLengthReading.h"
 
 #include <QAbstractItemView>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "music_lyrics/playback/PlaybackClockChoice.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
 
 class QAbstractItemView;
 

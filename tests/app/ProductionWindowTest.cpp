@@ -2,13 +2,13 @@
 
 #include "MediaProbe.h"
 
-#include "frame/SkinMark.h"
-#include "production/ProductionWindow.h"
-#include "production/TranscodingWindow.h"
+#include "app/frame/SkinMark.h"
+#include "app/production/ProductionWindow.h"
+#include "app/production/TranscodingWindow.h"
 
-#include "photos/import/ImportJob.h"
-#include "production/ProductionFiles.h"
-#include "production/Transcoding.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/production/ProductionFiles.h"
+#include "core/production/Transcoding.h"
 
 #include <QCheckBox>
 #include <QComboBox>

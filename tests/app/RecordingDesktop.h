@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DesktopServices.h"
+#include "app/frame/DesktopServices.h"
 
 #include <QList>
 #include <QPair>

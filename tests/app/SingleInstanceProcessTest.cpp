@@ -1,8 +1,8 @@
 // Starts the real programs: a second copy of one edition ends at once with
 // exit code 0, while the other edition starts beside it.
-#include "platform/SingleInstanceLock.h"
-#include "platform/UniqueFd.h"
-#include "workspace/Edition.h"
+#include "core/platform/SingleInstanceLock.h"
+#include "core/platform/UniqueFd.h"
+#include "core/project/Edition.h"
 
 #include "TestSupport.h"
 

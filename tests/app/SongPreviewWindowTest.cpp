@@ -2,11 +2,11 @@
 
 #include "DialogFit.h"
 
-#include "music_lyrics/LyricsLinePanel.h"
-#include "music_lyrics/MusicLyricsPreviewCommands.h"
-#include "music_lyrics/SongPreviewWindow.h"
+#include "app/music_lyrics/LyricsLinePanel.h"
+#include "app/music_lyrics/MusicLyricsPreviewCommands.h"
+#include "app/music_lyrics/SongPreviewWindow.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QLabel>
 #include <QLineEdit>

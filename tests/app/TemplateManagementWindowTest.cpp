@@ -1,14 +1,14 @@
 #include "WindowTestSupport.h"
 
-#include "photos/TemplateManagementDialog.h"
-#include "photos/TemplateTilePictures.h"
+#include "app/photos/TemplateManagementDialog.h"
+#include "app/photos/TemplateTilePictures.h"
 
-#include "photos/import/SlotPicture.h"
-#include "templates/AlbumInstances.h"
-#include "templates/InstanceTemplateChange.h"
-#include "templates/PackagePayload.h"
-#include "templates/TemplateFit.h"
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/photos/template_change/InstanceTemplateChange.h"
+#include "core/templates/PackagePayload.h"
+#include "core/templates/TemplateFit.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
 #include <QFile>
 #include <QImage>

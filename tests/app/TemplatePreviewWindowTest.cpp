@@ -1,14 +1,14 @@
 #include "PhotoWindowsSupport.h"
 #include "WindowTestSupport.h"
 
-#include "photos/TemplatePreviewCommand.h"
-#include "photos/TemplatePreviewWindow.h"
+#include "app/photos/TemplatePreviewCommand.h"
+#include "app/photos/TemplatePreviewWindow.h"
 
-#include "platform/Notifier.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateMarker.h"
-#include "templates/preview/PreviewTree.h"
+#include "core/platform/Notifier.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/render/TemplateMarker.h"
+#include "core/templates/preview/PreviewTree.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "main_window/TileInformationWindow.h"
-#include "workspace/TableColumns.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "core/project/TableColumns.h"
 
 #include "TileTables.h"
 

@@ -1,8 +1,8 @@
 #include "WindowTestSupport.h"
 
-#include "frame/MessageBoxDialog.h"
+#include "app/frame/MessageBoxDialog.h"
 
-#include "production/InstalledTemplateLinks.h"
+#include "core/production/InstalledTemplateLinks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/DesktopServices.h"
-#include "frame/FileChooser.h"
-#include "main_window/MainWindow.h"
+#include "app/frame/DesktopServices.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/MainWindow.h"
 
 #include "RecordingDesktop.h"
 #include "TestSupport.h"

@@ -1,7 +1,7 @@
 // Reordering caption rows by dragging them in the editor's list.
 
-#include "effects/CaptionDrag.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionDrag.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

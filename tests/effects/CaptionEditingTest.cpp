@@ -1,9 +1,9 @@
 // Adding, deleting and copying back captions in the caption editor.
 
-#include "effects/CaptionEditing.h"
-#include "effects/MotionPaths.h"
-#include "platform/Notifier.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/MotionPaths.h"
+#include "core/platform/Notifier.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

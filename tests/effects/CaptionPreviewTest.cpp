@@ -1,10 +1,10 @@
 // The caption editor's preview: its clock, its ticks and its stops.
 
-#include "effects/CaptionEditing.h"
-#include "effects/CaptionPreview.h"
-#include "effects/MotionPaths.h"
-#include "platform/Notifier.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/CaptionPreview.h"
+#include "core/effects/MotionPaths.h"
+#include "core/platform/Notifier.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

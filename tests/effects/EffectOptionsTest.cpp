@@ -1,6 +1,6 @@
 // The command-line forms of captions and picture effects.
 
-#include "effects/EffectOptions.h"
+#include "core/effects/EffectOptions.h"
 
 #include "TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The picture the effect editors preview over.
 
-#include "effects/EffectSamplePicture.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/EffectSamplePicture.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The motion-path table, the motion picker and the seven motions.
 
-#include "effects/MotionPaths.h"
+#include "core/effects/MotionPaths.h"
 
 #include "TestSupport.h"
 

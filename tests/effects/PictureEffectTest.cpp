@@ -1,12 +1,12 @@
 // Picture effects: the table operations, the shipped decorations, their
 // motions and their showing between start and end time.
 
-#include "effects/Decorations.h"
-#include "effects/PictureEffectEditing.h"
-#include "effects/PictureEffectMotion.h"
-#include "effects/PictureEffectOverlay.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/effects/Decorations.h"
+#include "core/effects/PictureEffectEditing.h"
+#include "core/effects/PictureEffectMotion.h"
+#include "core/effects/overlay/PictureEffectOverlay.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include "TestSupport.h"
 

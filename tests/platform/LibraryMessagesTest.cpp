@@ -1,4 +1,4 @@
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
 extern "C" {
 #include <libavutil/log.h>

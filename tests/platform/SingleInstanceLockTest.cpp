@@ -1,4 +1,4 @@
-#include "platform/SingleInstanceLock.h"
+#include "core/platform/SingleInstanceLock.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/image/PictureError.h"
+#include "core/image/PictureError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TileTables.h"
 
-#include "workspace/TableColumns.h"
+#include "core/project/TableColumns.h"
 
 namespace album::test {
 

@@ -1,7 +1,7 @@
 // Test entry point for the window layer (offscreen platform).
 #include <gtest/gtest.h>
 
-#include "frame/SkinStyle.h"
+#include "app/frame/SkinStyle.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
 
 #include <gtest/gtest.h>
 

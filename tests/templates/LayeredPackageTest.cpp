@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
-#include "templates/ZlibStream.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
+#include "core/templates/ZlibStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TemplateFixtures.h"
 
-#include "platform/Notifier.h"
-#include "templates/PhotoMatching.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/PhotoMatching.h"
 
 #include <gtest/gtest.h>
 

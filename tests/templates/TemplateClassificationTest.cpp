@@ -1,7 +1,7 @@
 #include "TemplateFixtures.h"
 
-#include "templates/BarList.h"
-#include "templates/TemplateClassification.h"
+#include "core/templates/BarList.h"
+#include "core/templates/TemplateClassification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TemplateFixtures.h"
 
-#include "platform/Notifier.h"
-#include "templates/TemplateFolderCompaction.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateParameters.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/TemplateFolderCompaction.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/templates/TemplateParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "TemplateFixtures.h"
 
-#include "platform/Notifier.h"
-#include "templates/PackageScan.h"
-#include "templates/TemplateLibraryLoader.h"
-#include "templates/TemplateParameters.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/PackageScan.h"
+#include "core/templates/TemplateLibraryLoader.h"
+#include "core/templates/TemplateParameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "../photos/AlbumFixture.h"
-#include "../photos/image/PictureFixtures.h"
+#include "AlbumFixture.h"
+#include "PictureFixtures.h"
 
-#include "photos/deletion/PhotoDeletion.h"
-#include "templates/AlbumInstances.h"
-#include "templates/InstanceTemplateChange.h"
-#include "templates/TemplateFit.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateKinds.h"
-#include "templates/TemplateParameters.h"
+#include "core/photos/deletion/PhotoDeletion.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/photos/template_change/InstanceTemplateChange.h"
+#include "core/templates/TemplateFit.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/templates/TemplateKinds.h"
+#include "core/templates/TemplateParameters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
-#include "../photos/AlbumFixture.h"
-#include "../production/player/PlayerTestMovies.h"
+#include "AlbumFixture.h"
+#include "PlayerTestMovies.h"
 #include "TestSupport.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/image/JpegWriter.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateMarker.h"
-#include "templates/preview/PreviewDetails.h"
-#include "templates/preview/PreviewTree.h"
-#include "templates/preview/TemplatePreviewSession.h"
-#include "workspace/Project.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/JpegWriter.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/render/TemplateMarker.h"
+#include "core/templates/preview/PreviewDetails.h"
+#include "core/templates/preview/PreviewTree.h"
+#include "core/templates/preview/TemplatePreviewSession.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "production/player/TemplatePlayer.h"
-#include "templates/LayeredPackage.h"
-#include "templates/TemplateSampleFrame.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/TemplateSampleFrame.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "workspace/FadeCycle.h"
+#include "core/workspace/FadeCycle.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "workspace/HelpPages.h"
+#include "core/workspace/HelpPages.h"
 
 #include "TestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "workspace/ExitCleanup.h"
-#include "workspace/InformationColumn.h"
-#include "workspace/Project.h"
-#include "workspace/Startup.h"
+#include "core/workspace/ExitCleanup.h"
+#include "core/project/InformationColumn.h"
+#include "core/project/Project.h"
+#include "core/workspace/Startup.h"
 
 #include "TestSupport.h"
 

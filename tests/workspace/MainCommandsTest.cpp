@@ -1,7 +1,7 @@
-#include "workspace/AlbumWizard.h"
-#include "workspace/MainCommands.h"
-#include "workspace/MainWindowState.h"
-#include "workspace/SkinSlices.h"
+#include "core/workspace/AlbumWizard.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/MainWindowState.h"
+#include "core/workspace/SkinSlices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "workspace/MainCommands.h"
-#include "workspace/MainWindowLayout.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/MainWindowLayout.h"
 
 #include <gtest/gtest.h>
 

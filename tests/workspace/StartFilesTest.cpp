@@ -1,6 +1,6 @@
 // The files a program is started with: photos and songs to import, the rest
 // named in one message.
-#include "workspace/StartFiles.h"
+#include "core/workspace/StartFiles.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "platform/Notifier.h"
-#include "templates/LayeredPackage.h"
-#include "templates/TemplateMarker.h"
-#include "workspace/Project.h"
-#include "workspace/Startup.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/render/TemplateMarker.h"
+#include "core/project/Project.h"
+#include "core/workspace/Startup.h"
 
 #include "TestSupport.h"
 

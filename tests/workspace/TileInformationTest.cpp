@@ -1,5 +1,5 @@
-#include "workspace/TableColumns.h"
-#include "workspace/TileInformation.h"
+#include "core/project/TableColumns.h"
+#include "core/workspace/TileInformation.h"
 
 #include "TileTables.h"
 

@@ -1,13 +1,13 @@
 // Where a run writes: the program folder while it may be written, else the
 // user's data folder; installed content is read from the program folder
 // either way.
-#include "platform/Notifier.h"
-#include "templates/LayeredPackage.h"
-#include "templates/TemplateMarker.h"
-#include "workspace/ExitCleanup.h"
-#include "workspace/Project.h"
-#include "workspace/Startup.h"
-#include "workspace/WorkFolder.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/render/TemplateMarker.h"
+#include "core/workspace/ExitCleanup.h"
+#include "core/project/Project.h"
+#include "core/workspace/Startup.h"
+#include "core/workspace/WorkFolder.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "LyricsListing.h"
 
-#include "music_lyrics/ksc/KaraokeLayout.h"
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "music_lyrics/lrc/LrcReader.h"
+#include "core/music_lyrics/ksc/KaraokeLayout.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 //   albumstudio-lyrics FILE.ksc    the karaoke lines with their keys and units
 
 #include "LyricsListing.h"
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "MakeOptions.h"
 
-#include "effects/EffectOptions.h"
-#include "production/OutputSizeList.h"
+#include "core/effects/EffectOptions.h"
+#include "core/production/OutputSizeList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/CaptionEditing.h"
-#include "effects/PictureEffectEditing.h"
-#include "workspace/Edition.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/PictureEffectEditing.h"
+#include "core/project/Edition.h"
 
 #include <QSize>
 #include <QString>

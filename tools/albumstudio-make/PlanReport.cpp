@@ -1,6 +1,6 @@
 #include "PlanReport.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "SamplePhotos.h"
 #include "TemplateSource.h"
 #include "ToolFailure.h"
-#include "templates/BarList.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/TemplateClassification.h"
+#include "core/templates/BarList.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/templates/TemplateClassification.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,11 +2,11 @@
 
 #include "TemplateSource.h"
 #include "ToolFailure.h"
-#include "templates/BarList.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/TemplateClassification.h"
-#include "templates/TemplateMarker.h"
+#include "core/templates/BarList.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/templates/TemplateClassification.h"
+#include "core/render/TemplateMarker.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,11 +2,11 @@
 
 #include "TemplateSource.h"
 #include "ToolFailure.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
-#include "templates/TemplateMarker.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
+#include "core/render/TemplateMarker.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

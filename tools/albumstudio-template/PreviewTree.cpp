@@ -2,7 +2,7 @@
 
 #include "TemplateSource.h"
 #include "ToolFailure.h"
-#include "production/player/TemplatePlayer.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QDir>
 #include <QFile>

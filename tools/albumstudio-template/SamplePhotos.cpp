@@ -1,6 +1,6 @@
 #include "SamplePhotos.h"
 
-#include "photos/image/PhotoFitting.h"
+#include "core/image/PhotoFitting.h"
 
 #include <QLinearGradient>
 #include <QPainter>

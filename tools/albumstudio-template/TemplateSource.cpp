@@ -1,8 +1,8 @@
 #include "TemplateSource.h"
 
 #include "ToolFailure.h"
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
 
 #include <QDir>
 #include <QFile>

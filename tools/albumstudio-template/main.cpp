@@ -11,7 +11,7 @@
 #include "PackageCommands.h"
 #include "RenderCommand.h"
 #include "ToolFailure.h"
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,12 +3,12 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "effects/CaptionEditorDialog.h"
-#include "effects/PictureEffectEditorDialog.h"
-#include "effects/PictureEffectPreviewArea.h"
-#include "main_window/MainWindow.h"
+#include "app/effects/CaptionEditorDialog.h"
+#include "app/effects/PictureEffectEditorDialog.h"
+#include "app/effects/PictureEffectPreviewArea.h"
+#include "app/main_window/MainWindow.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 
-#include "main_window/MainWindow.h"
+#include "app/main_window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
+#include "app/main_window/MainWindow.h"
 
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/MusicImportJob.h"
-#include "photos/import/ImportJob.h"
-#include "platform/Notifier.h"
-#include "platform/ProgramFolder.h"
-#include "production/InstalledTemplateLinks.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/platform/Notifier.h"
+#include "core/platform/ProgramFolder.h"
+#include "core/production/InstalledTemplateLinks.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -3,8 +3,8 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "frame/MessageBoxDialog.h"
-#include "workspace/StartFiles.h"
+#include "app/frame/MessageBoxDialog.h"
+#include "core/workspace/StartFiles.h"
 
 namespace album::gallery {
 

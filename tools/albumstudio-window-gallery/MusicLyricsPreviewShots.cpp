@@ -3,18 +3,18 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "frame/FileChooser.h"
-#include "main_window/MainWindow.h"
-#include "music_lyrics/KaraokeMatchDialog.h"
-#include "music_lyrics/KaraokePreparationWindow.h"
-#include "music_lyrics/KaraokeSettingsWindow.h"
-#include "music_lyrics/KaraokeStyleDialog.h"
-#include "music_lyrics/LyricsSettingsDialog.h"
-#include "music_lyrics/SongPreviewWindow.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/MainWindow.h"
+#include "app/music_lyrics/KaraokeMatchDialog.h"
+#include "app/music_lyrics/KaraokePreparationWindow.h"
+#include "app/music_lyrics/KaraokeSettingsWindow.h"
+#include "app/music_lyrics/KaraokeStyleDialog.h"
+#include "app/music_lyrics/LyricsSettingsDialog.h"
+#include "app/music_lyrics/SongPreviewWindow.h"
 
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/playback/SilentPlaybackClock.h"
-#include "platform/Notifier.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/playback/SilentPlaybackClock.h"
+#include "core/platform/Notifier.h"
 
 #include <QComboBox>
 #include <QEventLoop>

@@ -3,18 +3,18 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
-#include "main_window/TileInformationWindow.h"
-#include "music_lyrics/AlbumLengthDialog.h"
-#include "music_lyrics/BindingChooserDialog.h"
-#include "music_lyrics/MusicLyricsConfirmations.h"
-#include "music_lyrics/MusicLyricsTileGrid.h"
-#include "music_lyrics/TileGridParts.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "app/music_lyrics/AlbumLengthDialog.h"
+#include "app/music_lyrics/BindingChooserDialog.h"
+#include "app/music_lyrics/MusicLyricsConfirmations.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
+#include "app/music_lyrics/TileGridParts.h"
 
-#include "music_lyrics/import/MusicImportJob.h"
-#include "music_lyrics/style/AlbumLength.h"
-#include "platform/Notifier.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/style/AlbumLength.h"
+#include "core/platform/Notifier.h"
 
 #include <QApplication>
 #include <QCheckBox>

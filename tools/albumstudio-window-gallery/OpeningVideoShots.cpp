@@ -3,13 +3,13 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
-#include "production/OpeningVideoDialog.h"
+#include "app/main_window/MainWindow.h"
+#include "app/production/OpeningVideoDialog.h"
 
-#include "photos/image/BmpFile.h"
-#include "platform/Notifier.h"
-#include "production/EncodingJob.h"
-#include "workspace/Project.h"
+#include "core/image/BmpFile.h"
+#include "core/platform/Notifier.h"
+#include "core/production/EncodingJob.h"
+#include "core/project/Project.h"
 
 #include <QEventLoop>
 #include <QLinearGradient>

@@ -3,11 +3,11 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
-#include "photos/CropFrameView.h"
-#include "photos/PhotoCropDialog.h"
+#include "app/main_window/MainWindow.h"
+#include "app/photos/CropFrameView.h"
+#include "app/photos/PhotoCropDialog.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QEventLoop>
 #include <QListWidget>

@@ -3,18 +3,18 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "frame/ConfirmDialog.h"
-#include "frame/FileChooser.h"
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
-#include "main_window/TileInformationWindow.h"
-#include "photos/PhotoGrid.h"
-#include "photos/PhotoGridContent.h"
-#include "photos/PhotoRefillDialogs.h"
-#include "photos/PhotoRefillWindow.h"
+#include "app/frame/ConfirmDialog.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "app/photos/PhotoGrid.h"
+#include "app/photos/PhotoGridContent.h"
+#include "app/photos/PhotoRefillDialogs.h"
+#include "app/photos/PhotoRefillWindow.h"
 
-#include "photos/import/ImportJob.h"
-#include "platform/Notifier.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/platform/Notifier.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -3,12 +3,12 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
-#include "photos/BrowserLoadingWindow.h"
-#include "photos/PhotoBrowserWindow.h"
-#include "photos/TemplatePreviewWindow.h"
+#include "app/main_window/MainWindow.h"
+#include "app/photos/BrowserLoadingWindow.h"
+#include "app/photos/PhotoBrowserWindow.h"
+#include "app/photos/TemplatePreviewWindow.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QApplication>
 #include <QEventLoop>

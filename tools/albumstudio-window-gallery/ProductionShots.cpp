@@ -3,16 +3,16 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
-#include "music_lyrics/LyricsTypeDialog.h"
-#include "music_lyrics/TileImportWindow.h"
-#include "photos/PhotoImportWindow.h"
-#include "production/OtherSettingsDialog.h"
-#include "production/OutputSizeDialog.h"
-#include "production/ProductionWindow.h"
-#include "production/TranscodingWindow.h"
+#include "app/main_window/MainWindow.h"
+#include "app/music_lyrics/LyricsTypeDialog.h"
+#include "app/music_lyrics/TileImportWindow.h"
+#include "app/photos/PhotoImportWindow.h"
+#include "app/production/OtherSettingsDialog.h"
+#include "app/production/OutputSizeDialog.h"
+#include "app/production/ProductionWindow.h"
+#include "app/production/TranscodingWindow.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

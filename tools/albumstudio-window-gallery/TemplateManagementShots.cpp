@@ -3,13 +3,13 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "main_window/MainWindow.h"
-#include "photos/TemplateManagementDialog.h"
-#include "photos/TemplateTilePictures.h"
+#include "app/main_window/MainWindow.h"
+#include "app/photos/TemplateManagementDialog.h"
+#include "app/photos/TemplateTilePictures.h"
 
-#include "platform/Notifier.h"
-#include "templates/AlbumInstances.h"
-#include "templates/TemplateFit.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/templates/TemplateFit.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -18,8 +18,8 @@
 #include "ProductionShots.h"
 #include "TemplateManagementShots.h"
 
-#include "frame/SkinStyle.h"
-#include "platform/LibraryMessages.h"
+#include "app/frame/SkinStyle.h"
+#include "core/platform/LibraryMessages.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "MediaSource.h"
 #include "MediaTarget.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "OutputFormat.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QString>
 

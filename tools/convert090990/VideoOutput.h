@@ -4,7 +4,7 @@
 #include "MediaTarget.h"
 #include "OutputFormat.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QSize>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "ConvertOptions.h"
 #include "StopSignals.h"
 #include "TranscodeJob.h"
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
 extern "C" {
 #include <libavutil/log.h>

@@ -1,19 +1,19 @@
-#include "CaptionEditorDialog.h"
+#include "app/effects/CaptionEditorDialog.h"
 
-#include "CaptionPreviewArea.h"
-#include "CaptionTableView.h"
-#include "EditorWidgets.h"
+#include "app/effects/CaptionPreviewArea.h"
+#include "app/effects/CaptionTableView.h"
+#include "app/effects/EditorWidgets.h"
 
-#include "main_window/ProjectTableModel.h"
+#include "app/main_window/ProjectTableModel.h"
 
-#include "effects/CaptionLabel.h"
-#include "effects/EffectSamplePicture.h"
-#include "effects/MotionPaths.h"
-#include "effects/NamedColours.h"
-#include "platform/ColourNumber.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionLabel.h"
+#include "core/effects/EffectSamplePicture.h"
+#include "core/effects/MotionPaths.h"
+#include "core/platform/NamedColours.h"
+#include "core/platform/ColourNumber.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
+#include "core/project/TableColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "effects/CaptionEditing.h"
-#include "effects/CaptionPreview.h"
-#include "workspace/Table.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/CaptionPreview.h"
+#include "core/project/Table.h"
 
 class QCheckBox;
 class QComboBox;

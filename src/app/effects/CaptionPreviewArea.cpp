@@ -1,4 +1,4 @@
-#include "CaptionPreviewArea.h"
+#include "app/effects/CaptionPreviewArea.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/CaptionLabel.h"
+#include "core/effects/CaptionLabel.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "CaptionTableView.h"
+#include "app/effects/CaptionTableView.h"
 
-#include "workspace/Table.h"
+#include "core/project/Table.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

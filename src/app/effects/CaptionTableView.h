@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/CaptionDrag.h"
+#include "core/effects/CaptionDrag.h"
 
 #include <QTableView>
 

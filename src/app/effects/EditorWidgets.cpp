@@ -1,4 +1,4 @@
-#include "EditorWidgets.h"
+#include "app/effects/EditorWidgets.h"
 
 #include <QComboBox>
 #include <QPushButton>

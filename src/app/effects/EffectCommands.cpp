@@ -1,11 +1,11 @@
-#include "EffectCommands.h"
+#include "app/effects/EffectCommands.h"
 
-#include "CaptionEditorDialog.h"
-#include "PictureEffectEditorDialog.h"
+#include "app/effects/CaptionEditorDialog.h"
+#include "app/effects/PictureEffectEditorDialog.h"
 
-#include "main_window/MainWindow.h"
+#include "app/main_window/MainWindow.h"
 
-#include "effects/CaptionEditing.h"
+#include "core/effects/CaptionEditing.h"
 
 namespace album {
 

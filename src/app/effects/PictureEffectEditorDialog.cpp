@@ -1,15 +1,15 @@
-#include "PictureEffectEditorDialog.h"
+#include "app/effects/PictureEffectEditorDialog.h"
 
-#include "EditorWidgets.h"
-#include "PictureEffectPreviewArea.h"
+#include "app/effects/EditorWidgets.h"
+#include "app/effects/PictureEffectPreviewArea.h"
 
-#include "main_window/ProjectTableModel.h"
+#include "app/main_window/ProjectTableModel.h"
 
-#include "effects/CaptionEditing.h"
-#include "effects/EffectSamplePicture.h"
-#include "effects/PictureEffectMotion.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/EffectSamplePicture.h"
+#include "core/effects/PictureEffectMotion.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QComboBox>
 #include <QGridLayout>

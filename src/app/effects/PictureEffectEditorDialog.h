@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "effects/Decorations.h"
-#include "effects/PictureEffectEditing.h"
-#include "workspace/Table.h"
+#include "core/effects/Decorations.h"
+#include "core/effects/PictureEffectEditing.h"
+#include "core/project/Table.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
-#include "PictureEffectPreviewArea.h"
+#include "app/effects/PictureEffectPreviewArea.h"
 
-#include "effects/Decorations.h"
-#include "effects/PictureEffectMotion.h"
-#include "production/FrameClock.h"
+#include "core/effects/Decorations.h"
+#include "core/effects/PictureEffectMotion.h"
+#include "core/render/FrameClock.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ConfirmDialog.h"
+#include "app/frame/ConfirmDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

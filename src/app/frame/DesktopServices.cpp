@@ -1,4 +1,4 @@
-#include "DesktopServices.h"
+#include "app/frame/DesktopServices.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "FadingWindow.h"
+#include "app/frame/FadingWindow.h"
 
-#include "SkinStyle.h"
+#include "app/frame/SkinStyle.h"
 
 #include <QCursor>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/FadeCycle.h"
+#include "core/workspace/FadeCycle.h"
 
 #include <QPoint>
 #include <QRegion>

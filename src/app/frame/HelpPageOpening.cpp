@@ -1,9 +1,9 @@
-#include "HelpPageOpening.h"
+#include "app/frame/HelpPageOpening.h"
 
-#include "DesktopServices.h"
+#include "app/frame/DesktopServices.h"
 
-#include "platform/Notifier.h"
-#include "workspace/HelpPages.h"
+#include "core/platform/Notifier.h"
+#include "core/workspace/HelpPages.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "HintWindow.h"
+#include "app/frame/HintWindow.h"
 
-#include "platform/ChineseFonts.h"
-#include "workspace/HintPlacement.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/workspace/HintPlacement.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FadingWindow.h"
+#include "app/frame/FadingWindow.h"
 
 #include <QSize>
 

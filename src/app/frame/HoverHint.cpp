@@ -1,6 +1,6 @@
-#include "HoverHint.h"
+#include "app/frame/HoverHint.h"
 
-#include "HintWindow.h"
+#include "app/frame/HintWindow.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "JobProgressWindow.h"
+#include "app/frame/JobProgressWindow.h"
 
-#include "platform/ChineseFonts.h"
+#include "core/platform/ChineseFonts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "app/frame/LinkLabel.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "MessageBoxDialog.h"
+#include "app/frame/MessageBoxDialog.h"
 
-#include "platform/ChineseFonts.h"
+#include "core/platform/ChineseFonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

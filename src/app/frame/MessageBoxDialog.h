@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "platform/Notifier.h"
+#include "core/platform/Notifier.h"
 
 class QLabel;
 class QPushButton;

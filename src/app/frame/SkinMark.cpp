@@ -1,4 +1,4 @@
-#include "SkinMark.h"
+#include "app/frame/SkinMark.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SkinSheets.h"
+#include "app/frame/SkinSheets.h"
 
 #include <QWidget>
 

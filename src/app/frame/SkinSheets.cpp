@@ -1,4 +1,4 @@
-#include "SkinSheets.h"
+#include "app/frame/SkinSheets.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/MainWindowLayout.h"
-#include "workspace/SkinSlices.h"
+#include "core/workspace/MainWindowLayout.h"
+#include "core/workspace/SkinSlices.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "SkinStyle.h"
+#include "app/frame/SkinStyle.h"
 
-#include "platform/ChineseFonts.h"
-#include "platform/ColourNumber.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/platform/ColourNumber.h"
 
 #include <QApplication>
 #include <QFont>

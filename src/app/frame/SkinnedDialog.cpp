@@ -1,8 +1,8 @@
-#include "SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "SkinMark.h"
-#include "SkinSheets.h"
-#include "SkinStyle.h"
+#include "app/frame/SkinMark.h"
+#include "app/frame/SkinSheets.h"
+#include "app/frame/SkinStyle.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,16 +1,16 @@
-#include "AreaCommandRunner.h"
+#include "app/main_window/AreaCommandRunner.h"
 
-#include "AreaTileView.h"
-#include "ContentAreaPanel.h"
-#include "MainWindow.h"
-#include "TileInformationWindow.h"
-#include "music_lyrics/MusicLyricsCommands.h"
-#include "music_lyrics/MusicLyricsPreviewCommands.h"
-#include "photos/PhotoBrowserCommand.h"
-#include "photos/PhotoCommands.h"
-#include "photos/TemplatePreviewCommand.h"
-#include "photos/PhotoCropCommand.h"
-#include "photos/TemplateManagementCommand.h"
+#include "app/main_window/AreaTileView.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "app/music_lyrics/MusicLyricsCommands.h"
+#include "app/music_lyrics/MusicLyricsPreviewCommands.h"
+#include "app/photos/PhotoBrowserCommand.h"
+#include "app/photos/PhotoCommands.h"
+#include "app/photos/TemplatePreviewCommand.h"
+#include "app/photos/PhotoCropCommand.h"
+#include "app/photos/TemplateManagementCommand.h"
 
 namespace album {
 

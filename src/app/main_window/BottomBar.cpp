@@ -1,6 +1,6 @@
-#include "BottomBar.h"
+#include "app/main_window/BottomBar.h"
 
-#include "frame/SkinSheets.h"
+#include "app/frame/SkinSheets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

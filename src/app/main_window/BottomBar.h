@@ -1,8 +1,8 @@
 #pragma once
 
-#include "workspace/Edition.h"
-#include "workspace/MainCommands.h"
-#include "workspace/MainWindowLayout.h"
+#include "core/project/Edition.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/MainWindowLayout.h"
 
 #include <QLabel>
 #include <QPixmap>

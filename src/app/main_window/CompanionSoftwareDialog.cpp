@@ -1,8 +1,8 @@
-#include "CompanionSoftwareDialog.h"
+#include "app/main_window/CompanionSoftwareDialog.h"
 
-#include "frame/DesktopServices.h"
-#include "platform/ChineseFonts.h"
-#include "platform/Notifier.h"
+#include "app/frame/DesktopServices.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/platform/Notifier.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "workspace/CompanionPrograms.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/workspace/CompanionPrograms.h"
 
 #include <QHash>
 

@@ -1,14 +1,14 @@
-#include "ContentAreaPanel.h"
+#include "app/main_window/ContentAreaPanel.h"
 
-#include "EmptyAreaPattern.h"
-#include "ProjectTableModel.h"
-#include "AreaTileView.h"
-#include "frame/HintWindow.h"
-#include "frame/HoverHint.h"
-#include "frame/SkinStyle.h"
+#include "app/main_window/EmptyAreaPattern.h"
+#include "app/main_window/ProjectTableModel.h"
+#include "app/main_window/AreaTileView.h"
+#include "app/frame/HintWindow.h"
+#include "app/frame/HoverHint.h"
+#include "app/frame/SkinStyle.h"
 
-#include "music_lyrics/MusicLyricsLists.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/project/Project.h"
 
 #include <QHeaderView>
 #include <QMenu>

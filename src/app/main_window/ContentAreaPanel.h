@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/MainCommands.h"
+#include "core/workspace/MainCommands.h"
 
 #include <QFrame>
 #include <QMap>

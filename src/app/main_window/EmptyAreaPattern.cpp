@@ -1,6 +1,6 @@
-#include "EmptyAreaPattern.h"
+#include "app/main_window/EmptyAreaPattern.h"
 
-#include "workspace/MainWindowLayout.h"
+#include "core/workspace/MainWindowLayout.h"
 
 #include <QPainter>
 #include <QPainterPath>

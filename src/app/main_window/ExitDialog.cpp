@@ -1,4 +1,4 @@
-#include "ExitDialog.h"
+#include "app/main_window/ExitDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "InformationColumnView.h"
+#include "app/main_window/InformationColumnView.h"
 
-#include "frame/SkinStyle.h"
+#include "app/frame/SkinStyle.h"
 
 #include <QLabel>
 #include <QPainter>

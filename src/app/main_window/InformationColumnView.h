@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/InformationColumn.h"
-#include "workspace/MainWindowLayout.h"
+#include "core/project/InformationColumn.h"
+#include "core/workspace/MainWindowLayout.h"
 
 #include <QPixmap>
 #include <QVector>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "frame/HintWindow.h"
-#include "frame/MessageBoxDialog.h"
-#include "workspace/MainCommands.h"
-#include "workspace/MainWindowLayout.h"
-#include "workspace/MainWindowState.h"
-#include "workspace/Project.h"
-#include "workspace/Startup.h"
+#include "app/frame/HintWindow.h"
+#include "app/frame/MessageBoxDialog.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/MainWindowLayout.h"
+#include "core/workspace/MainWindowState.h"
+#include "core/project/Project.h"
+#include "core/workspace/Startup.h"
 
 #include <QMap>
 #include <QWidget>

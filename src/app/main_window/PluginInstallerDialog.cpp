@@ -1,12 +1,12 @@
-#include "PluginInstallerDialog.h"
+#include "app/main_window/PluginInstallerDialog.h"
 
-#include "frame/HelpPageOpening.h"
-#include "frame/LinkLabel.h"
-#include "frame/SkinStyle.h"
-#include "platform/ChineseFonts.h"
-#include "platform/Notifier.h"
-#include "workspace/HelpPages.h"
-#include "workspace/PluginInstaller.h"
+#include "app/frame/HelpPageOpening.h"
+#include "app/frame/LinkLabel.h"
+#include "app/frame/SkinStyle.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/platform/Notifier.h"
+#include "core/workspace/HelpPages.h"
+#include "core/workspace/PluginInstaller.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

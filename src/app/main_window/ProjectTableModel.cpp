@@ -1,6 +1,6 @@
-#include "ProjectTableModel.h"
+#include "app/main_window/ProjectTableModel.h"
 
-#include "workspace/Table.h"
+#include "core/project/Table.h"
 
 namespace album {
 

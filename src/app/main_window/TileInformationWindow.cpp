@@ -1,8 +1,8 @@
-#include "TileInformationWindow.h"
+#include "app/main_window/TileInformationWindow.h"
 
-#include "platform/ChineseFonts.h"
-#include "workspace/HintPlacement.h"
-#include "workspace/Table.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/workspace/HintPlacement.h"
+#include "core/project/Table.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/FadingWindow.h"
-#include "workspace/TileInformation.h"
+#include "app/frame/FadingWindow.h"
+#include "core/workspace/TileInformation.h"
 
 #include <QRect>
 #include <QVector>

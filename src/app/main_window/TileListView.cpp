@@ -1,4 +1,4 @@
-#include "TileListView.h"
+#include "app/main_window/TileListView.h"
 
 #include <QFileInfo>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AreaTileView.h"
+#include "app/main_window/AreaTileView.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "TitleBar.h"
+#include "app/main_window/TitleBar.h"
 
-#include "frame/SkinMark.h"
-#include "frame/SkinSheets.h"
+#include "app/frame/SkinMark.h"
+#include "app/frame/SkinSheets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

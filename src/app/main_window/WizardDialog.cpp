@@ -1,8 +1,8 @@
-#include "WizardDialog.h"
+#include "app/main_window/WizardDialog.h"
 
-#include "frame/HintWindow.h"
-#include "frame/HoverHint.h"
-#include "workspace/AlbumWizard.h"
+#include "app/frame/HintWindow.h"
+#include "app/frame/HoverHint.h"
+#include "core/workspace/AlbumWizard.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "workspace/Edition.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/project/Edition.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
-#include "AlbumLengthDialog.h"
+#include "app/music_lyrics/AlbumLengthDialog.h"
 
-#include "music_lyrics/style/AlbumLength.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/style/AlbumLength.h"
+#include "core/project/Project.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
 class QCheckBox;
 class QRadioButton;

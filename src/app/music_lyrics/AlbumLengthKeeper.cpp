@@ -1,7 +1,7 @@
-#include "AlbumLengthKeeper.h"
+#include "app/music_lyrics/AlbumLengthKeeper.h"
 
-#include "main_window/MainWindow.h"
-#include "music_lyrics/style/AlbumLength.h"
+#include "app/main_window/MainWindow.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
 #include <QObject>
 

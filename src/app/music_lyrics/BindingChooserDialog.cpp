@@ -1,7 +1,7 @@
-#include "BindingChooserDialog.h"
+#include "app/music_lyrics/BindingChooserDialog.h"
 
-#include "music_lyrics/binding/BindingCommands.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/binding/BindingCommands.h"
+#include "core/project/Project.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "KaraokeMatchDialog.h"
+#include "app/music_lyrics/KaraokeMatchDialog.h"
 
-#include "ReportList.h"
+#include "app/music_lyrics/ReportList.h"
 
-#include "music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "KaraokePanel.h"
+#include "app/music_lyrics/KaraokePanel.h"
 
-#include "music_lyrics/karaoke/KaraokePreviewRows.h"
-#include "music_lyrics/ksc/KaraokePainting.h"
+#include "core/music_lyrics/karaoke/KaraokePreviewRows.h"
+#include "core/music_lyrics/ksc/KaraokePainting.h"
 
 #include <QPainter>
 

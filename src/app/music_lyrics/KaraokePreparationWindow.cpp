@@ -1,6 +1,6 @@
-#include "KaraokePreparationWindow.h"
+#include "app/music_lyrics/KaraokePreparationWindow.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "music_lyrics/playback/PlaybackClockChoice.h"
-#include "music_lyrics/preview/SongLengthReading.h"
+#include "app/frame/SkinnedDialog.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
+#include "core/music_lyrics/preview/SongLengthReading.h"
 
 #include <QVector>
 

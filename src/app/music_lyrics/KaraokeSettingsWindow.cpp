@@ -1,15 +1,15 @@
-#include "KaraokeSettingsWindow.h"
+#include "app/music_lyrics/KaraokeSettingsWindow.h"
 
-#include "KaraokeMatchDialog.h"
-#include "KaraokePanel.h"
-#include "KaraokeStyleDialog.h"
-#include "ReportList.h"
+#include "app/music_lyrics/KaraokeMatchDialog.h"
+#include "app/music_lyrics/KaraokePanel.h"
+#include "app/music_lyrics/KaraokeStyleDialog.h"
+#include "app/music_lyrics/ReportList.h"
 
-#include "frame/FileChooser.h"
-#include "music_lyrics/karaoke/KaraokeWindowRules.h"
-#include "music_lyrics/ksc/KaraokeStyle.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "app/frame/FileChooser.h"
+#include "core/music_lyrics/karaoke/KaraokeWindowRules.h"
+#include "core/music_lyrics/ksc/KaraokeStyle.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

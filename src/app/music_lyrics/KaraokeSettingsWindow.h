@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KaraokePreparationWindow.h"
+#include "app/music_lyrics/KaraokePreparationWindow.h"
 
-#include "frame/SkinnedDialog.h"
-#include "music_lyrics/karaoke/KaraokePreviewRows.h"
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/playback/PlaybackClockChoice.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/music_lyrics/karaoke/KaraokePreviewRows.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,8 +1,8 @@
-#include "KaraokeStyleDialog.h"
+#include "app/music_lyrics/KaraokeStyleDialog.h"
 
-#include "StyleChoiceBoxes.h"
+#include "app/music_lyrics/StyleChoiceBoxes.h"
 
-#include "music_lyrics/style/StyleColours.h"
+#include "core/music_lyrics/style/StyleColours.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

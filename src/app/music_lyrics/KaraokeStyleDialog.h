@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "music_lyrics/karaoke/KaraokeScripts.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
 #include <QMap>
 

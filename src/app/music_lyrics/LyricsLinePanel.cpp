@@ -1,6 +1,6 @@
-#include "LyricsLinePanel.h"
+#include "app/music_lyrics/LyricsLinePanel.h"
 
-#include "music_lyrics/style/LyricsLinePainting.h"
+#include "core/music_lyrics/style/LyricsLinePainting.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
 
 #include <QWidget>
 

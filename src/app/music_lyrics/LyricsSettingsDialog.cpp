@@ -1,12 +1,12 @@
-#include "LyricsSettingsDialog.h"
+#include "app/music_lyrics/LyricsSettingsDialog.h"
 
-#include "LyricsLinePanel.h"
-#include "StyleChoiceBoxes.h"
+#include "app/music_lyrics/LyricsLinePanel.h"
+#include "app/music_lyrics/StyleChoiceBoxes.h"
 
-#include "music_lyrics/style/LyricsRenderStyle.h"
-#include "music_lyrics/style/StyleColours.h"
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/style/StyleColours.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "LyricsTypeDialog.h"
+#include "app/music_lyrics/LyricsTypeDialog.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

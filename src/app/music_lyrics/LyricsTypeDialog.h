@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "music_lyrics/karaoke/LyricsType.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/music_lyrics/karaoke/LyricsType.h"
 
 class QButtonGroup;
 class QLabel;

@@ -1,20 +1,20 @@
-#include "MusicLyricsCommands.h"
+#include "app/music_lyrics/MusicLyricsCommands.h"
 
-#include "AlbumLengthDialog.h"
-#include "AlbumLengthKeeper.h"
-#include "BindingChooserDialog.h"
-#include "MusicLyricsConfirmations.h"
-#include "SelectedTilePreview.h"
-#include "TileImportWindow.h"
+#include "app/music_lyrics/AlbumLengthDialog.h"
+#include "app/music_lyrics/AlbumLengthKeeper.h"
+#include "app/music_lyrics/BindingChooserDialog.h"
+#include "app/music_lyrics/MusicLyricsConfirmations.h"
+#include "app/music_lyrics/SelectedTilePreview.h"
+#include "app/music_lyrics/TileImportWindow.h"
 
-#include "frame/FileChooser.h"
-#include "main_window/MainWindow.h"
-#include "main_window/TileInformationWindow.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/TileInformationWindow.h"
 
-#include "music_lyrics/deletion/MusicLyricsDeletion.h"
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/MusicImportJob.h"
-#include "music_lyrics/style/AlbumLength.h"
+#include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/binding/BindingCommands.h"
+#include "core/music_lyrics/binding/BindingCommands.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "MusicLyricsConfirmations.h"
+#include "app/music_lyrics/MusicLyricsConfirmations.h"
 
 namespace album {
 

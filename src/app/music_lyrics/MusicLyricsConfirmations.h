@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/ConfirmDialog.h"
-#include "music_lyrics/binding/BindingCommands.h"
-#include "music_lyrics/deletion/MusicLyricsDeletion.h"
+#include "app/frame/ConfirmDialog.h"
+#include "core/music_lyrics/binding/BindingCommands.h"
+#include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
 
 #include <memory>
 

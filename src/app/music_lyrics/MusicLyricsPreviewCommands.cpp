@@ -1,13 +1,13 @@
-#include "MusicLyricsPreviewCommands.h"
+#include "app/music_lyrics/MusicLyricsPreviewCommands.h"
 
-#include "KaraokePreparationWindow.h"
-#include "KaraokeSettingsWindow.h"
-#include "LyricsSettingsDialog.h"
-#include "SongPreviewWindow.h"
+#include "app/music_lyrics/KaraokePreparationWindow.h"
+#include "app/music_lyrics/KaraokeSettingsWindow.h"
+#include "app/music_lyrics/LyricsSettingsDialog.h"
+#include "app/music_lyrics/SongPreviewWindow.h"
 
-#include "main_window/MainWindow.h"
-#include "music_lyrics/preview/SongPreviewRules.h"
-#include "music_lyrics/style/LyricsSettingsCommand.h"
+#include "app/main_window/MainWindow.h"
+#include "core/music_lyrics/preview/SongPreviewRules.h"
+#include "core/music_lyrics/style/LyricsSettingsCommand.h"
 
 namespace album {
 

@@ -1,15 +1,15 @@
-#include "MusicLyricsTileGrid.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
 
-#include "SelectedTilePreview.h"
-#include "TileGridParts.h"
+#include "app/music_lyrics/SelectedTilePreview.h"
+#include "app/music_lyrics/TileGridParts.h"
 
-#include "frame/SkinStyle.h"
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
-#include "main_window/TileInformationWindow.h"
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/grid/TileExchange.h"
-#include "music_lyrics/import/TilePicture.h"
+#include "app/frame/SkinStyle.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/TileInformationWindow.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/grid/TileExchange.h"
+#include "core/music_lyrics/import/TilePicture.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main_window/AreaTileView.h"
-#include "music_lyrics/grid/TileGridLayout.h"
-#include "workspace/MainCommands.h"
-#include "workspace/TileInformation.h"
+#include "app/main_window/AreaTileView.h"
+#include "core/music_lyrics/grid/TileGridLayout.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/TileInformation.h"
 
 #include <QPointer>
 #include <QVector>

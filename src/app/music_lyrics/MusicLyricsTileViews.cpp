@@ -1,6 +1,6 @@
-#include "MusicLyricsTileViews.h"
+#include "app/music_lyrics/MusicLyricsTileViews.h"
 
-#include "MusicLyricsTileGrid.h"
+#include "app/music_lyrics/MusicLyricsTileGrid.h"
 
 namespace album {
 

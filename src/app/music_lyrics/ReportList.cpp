@@ -1,6 +1,6 @@
-#include "ReportList.h"
+#include "app/music_lyrics/ReportList.h"
 
-#include "workspace/Table.h"
+#include "core/project/Table.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

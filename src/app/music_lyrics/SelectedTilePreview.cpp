@@ -1,8 +1,8 @@
-#include "SelectedTilePreview.h"
+#include "app/music_lyrics/SelectedTilePreview.h"
 
-#include "main_window/InformationColumnView.h"
-#include "main_window/MainWindow.h"
-#include "music_lyrics/MusicLyricsFiles.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/main_window/MainWindow.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
 
 #include <QFileInfo>
 #include <QPixmap>

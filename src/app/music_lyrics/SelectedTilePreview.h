@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/TileInformation.h"
+#include "core/workspace/TileInformation.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,10 +1,10 @@
-#include "SongPreviewWindow.h"
+#include "app/music_lyrics/SongPreviewWindow.h"
 
-#include "LyricsLinePanel.h"
-#include "music_lyrics/preview/SongLengthReading.h"
+#include "app/music_lyrics/LyricsLinePanel.h"
+#include "core/music_lyrics/preview/SongLengthReading.h"
 
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "music_lyrics/playback/PlaybackClockChoice.h"
-#include "music_lyrics/preview/LrcPreviewLine.h"
-#include "music_lyrics/preview/SongPreviewRules.h"
+#include "app/frame/SkinnedDialog.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
+#include "core/music_lyrics/preview/LrcPreviewLine.h"
+#include "core/music_lyrics/preview/SongPreviewRules.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "StyleChoiceBoxes.h"
+#include "app/music_lyrics/StyleChoiceBoxes.h"
 
-#include "music_lyrics/style/LyricsSettingsCommand.h"
-#include "music_lyrics/style/StyleColours.h"
+#include "core/music_lyrics/style/LyricsSettingsCommand.h"
+#include "core/music_lyrics/style/StyleColours.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "TileGridParts.h"
+#include "app/music_lyrics/TileGridParts.h"
 
-#include "frame/SkinStyle.h"
-#include "music_lyrics/grid/TileGridLayout.h"
+#include "app/frame/SkinStyle.h"
+#include "core/music_lyrics/grid/TileGridLayout.h"
 
 #include <QPainter>
 #include <QPainterPath>

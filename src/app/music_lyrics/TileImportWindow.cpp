@@ -1,7 +1,7 @@
-#include "TileImportWindow.h"
+#include "app/music_lyrics/TileImportWindow.h"
 
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/JobProgressWindow.h"
+#include "app/frame/JobProgressWindow.h"
 
-#include "music_lyrics/import/TileImportJob.h"
+#include "core/music_lyrics/import/TileImportJob.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "BrowserLoadingWindow.h"
+#include "app/photos/BrowserLoadingWindow.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
-#include "CropFrameView.h"
+#include "app/photos/CropFrameView.h"
 
-#include "frame/SkinStyle.h"
+#include "app/frame/SkinStyle.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

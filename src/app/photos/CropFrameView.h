@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/crop/CropFrame.h"
+#include "core/photos/crop/CropFrame.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,9 +1,9 @@
-#include "PhotoBrowserCommand.h"
-#include "PhotoBrowserWindow.h"
+#include "app/photos/PhotoBrowserCommand.h"
+#include "app/photos/PhotoBrowserWindow.h"
 
-#include "main_window/MainWindow.h"
+#include "app/main_window/MainWindow.h"
 
-#include "workspace/MainCommands.h"
+#include "core/workspace/MainCommands.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplatePreviewCommand.h"
+#include "app/photos/TemplatePreviewCommand.h"
 
 namespace album {
 

@@ -1,16 +1,16 @@
-#include "PhotoBrowserWindow.h"
-#include "BrowserLoadingWindow.h"
-#include "PhotoCommands.h"
-#include "PhotoCropCommand.h"
-#include "TemplatePreviewCommand.h"
+#include "app/photos/PhotoBrowserWindow.h"
+#include "app/photos/BrowserLoadingWindow.h"
+#include "app/photos/PhotoCommands.h"
+#include "app/photos/PhotoCropCommand.h"
+#include "app/photos/TemplatePreviewCommand.h"
 
-#include "frame/HoverHint.h"
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
+#include "app/frame/HoverHint.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
 
-#include "photos/browser/BrowserThumbnail.h"
-#include "platform/ColourNumber.h"
-#include "workspace/MainCommands.h"
+#include "core/photos/browser/BrowserThumbnail.h"
+#include "core/platform/ColourNumber.h"
+#include "core/workspace/MainCommands.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

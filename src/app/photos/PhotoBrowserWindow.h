@@ -1,10 +1,10 @@
 #pragma once
 
-#include "PhotoBrowserCommand.h"
+#include "app/photos/PhotoBrowserCommand.h"
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "photos/browser/BrowserLayout.h"
+#include "core/photos/browser/BrowserLayout.h"
 
 class QListWidget;
 class QPushButton;

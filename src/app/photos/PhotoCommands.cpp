@@ -1,17 +1,17 @@
-#include "PhotoCommands.h"
-#include "PhotoImportWindow.h"
-#include "PhotoRefillDialogs.h"
-#include "PhotoRefillWindow.h"
-#include "SelectedPhotoPreviewView.h"
+#include "app/photos/PhotoCommands.h"
+#include "app/photos/PhotoImportWindow.h"
+#include "app/photos/PhotoRefillDialogs.h"
+#include "app/photos/PhotoRefillWindow.h"
+#include "app/photos/SelectedPhotoPreviewView.h"
 
-#include "frame/ConfirmDialog.h"
-#include "frame/FileChooser.h"
-#include "main_window/MainWindow.h"
+#include "app/frame/ConfirmDialog.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/MainWindow.h"
 
-#include "photos/deletion/PhotoDeletion.h"
-#include "photos/import/ImportJob.h"
-#include "templates/PhotoRefill.h"
-#include "templates/RandomIndex.h"
+#include "core/photos/deletion/PhotoDeletion.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/photos/deletion/PhotoRefill.h"
+#include "core/templates/RandomIndex.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "PhotoCropCommand.h"
+#include "app/photos/PhotoCropCommand.h"
 
-#include "PhotoCropDialog.h"
+#include "app/photos/PhotoCropDialog.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
 
 namespace album {
 

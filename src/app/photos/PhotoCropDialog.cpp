@@ -1,14 +1,14 @@
-#include "PhotoCropDialog.h"
+#include "app/photos/PhotoCropDialog.h"
 
-#include "CropFrameView.h"
+#include "app/photos/CropFrameView.h"
 
-#include "photos/crop/CropPreview.h"
-#include "photos/crop/CropTexts.h"
-#include "photos/crop/SlotCrop.h"
-#include "photos/crop/SlotRecrop.h"
-#include "photos/image/PictureError.h"
-#include "photos/import/GridThumbnail.h"
-#include "workspace/Project.h"
+#include "core/photos/crop/CropPreview.h"
+#include "core/photos/crop/CropTexts.h"
+#include "core/photos/crop/SlotCrop.h"
+#include "core/photos/crop/SlotRecrop.h"
+#include "core/image/PictureError.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/project/Project.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

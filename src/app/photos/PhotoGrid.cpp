@@ -1,12 +1,12 @@
-#include "PhotoGrid.h"
+#include "app/photos/PhotoGrid.h"
 
-#include "PhotoGridContent.h"
-#include "PhotoGridScrollBar.h"
+#include "app/photos/PhotoGridContent.h"
+#include "app/photos/PhotoGridScrollBar.h"
 
-#include "photos/grid/GridDrop.h"
-#include "photos/grid/PhotoExchange.h"
-#include "photos/grid/GridThumbnails.h"
-#include "workspace/Project.h"
+#include "core/photos/grid/GridDrop.h"
+#include "core/photos/grid/PhotoExchange.h"
+#include "core/photos/grid/GridThumbnails.h"
+#include "core/project/Project.h"
 
 #include <QWheelEvent>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main_window/AreaTileView.h"
+#include "app/main_window/AreaTileView.h"
 
-#include "photos/grid/GridArrangement.h"
-#include "photos/grid/GridScrolling.h"
+#include "core/photos/grid/GridArrangement.h"
+#include "core/photos/grid/GridScrolling.h"
 
 #include <QPixmap>
 #include <QStringList>

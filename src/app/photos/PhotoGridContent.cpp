@@ -1,10 +1,10 @@
-#include "PhotoGridContent.h"
+#include "app/photos/PhotoGridContent.h"
 
-#include "PhotoGrid.h"
+#include "app/photos/PhotoGrid.h"
 
-#include "frame/SkinStyle.h"
-#include "platform/ColourNumber.h"
-#include "photos/grid/GridArrangement.h"
+#include "app/frame/SkinStyle.h"
+#include "core/platform/ColourNumber.h"
+#include "core/photos/grid/GridArrangement.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "PhotoGridScrollBar.h"
+#include "app/photos/PhotoGridScrollBar.h"
 
-#include "ScrollBarPictures.h"
+#include "app/photos/ScrollBarPictures.h"
 
-#include "frame/SkinStyle.h"
-#include "photos/grid/GridArrangement.h"
+#include "app/frame/SkinStyle.h"
+#include "core/photos/grid/GridArrangement.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/grid/GridScrolling.h"
+#include "core/photos/grid/GridScrolling.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "PhotoImportWindow.h"
+#include "app/photos/PhotoImportWindow.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

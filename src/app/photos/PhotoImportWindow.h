@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/JobProgressWindow.h"
+#include "app/frame/JobProgressWindow.h"
 
-#include "photos/import/ImportJob.h"
+#include "core/photos/import/ImportJob.h"
 
 #include <QStringList>
 

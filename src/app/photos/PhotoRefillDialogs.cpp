@@ -1,14 +1,14 @@
-#include "PhotoRefillDialogs.h"
+#include "app/photos/PhotoRefillDialogs.h"
 
-#include "frame/FileChooser.h"
-#include "platform/ChineseFonts.h"
-#include "platform/Notifier.h"
+#include "app/frame/FileChooser.h"
+#include "core/platform/ChineseFonts.h"
+#include "core/platform/Notifier.h"
 
-#include "photos/PhotoList.h"
-#include "photos/deletion/RefillCandidates.h"
-#include "photos/image/JpegInfo.h"
-#include "photos/image/PictureError.h"
-#include "workspace/Project.h"
+#include "core/project/PhotoList.h"
+#include "core/photos/deletion/RefillCandidates.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/PictureError.h"
+#include "core/project/Project.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "templates/PhotoRefill.h"
-#include "templates/RandomIndex.h"
+#include "core/photos/deletion/PhotoRefill.h"
+#include "core/templates/RandomIndex.h"
 
 #include <functional>
 

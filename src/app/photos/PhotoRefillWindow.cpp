@@ -1,6 +1,6 @@
-#include "PhotoRefillWindow.h"
+#include "app/photos/PhotoRefillWindow.h"
 
-#include "photos/deletion/PhotoDeletion.h"
+#include "core/photos/deletion/PhotoDeletion.h"
 
 #include <QFileInfo>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/JobProgressWindow.h"
+#include "app/frame/JobProgressWindow.h"
 
-#include "templates/PhotoRefill.h"
+#include "core/photos/deletion/PhotoRefill.h"
 
 namespace album {
 

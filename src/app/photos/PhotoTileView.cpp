@@ -1,14 +1,14 @@
-#include "PhotoTileView.h"
+#include "app/photos/PhotoTileView.h"
 
-#include "PhotoGrid.h"
-#include "SelectedPhotoPreviewView.h"
+#include "app/photos/PhotoGrid.h"
+#include "app/photos/SelectedPhotoPreviewView.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/MainWindow.h"
-#include "main_window/ProjectTableModel.h"
-#include "main_window/TileInformationWindow.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/MainWindow.h"
+#include "app/main_window/ProjectTableModel.h"
+#include "app/main_window/TileInformationWindow.h"
 
-#include "photos/import/GridThumbnail.h"
+#include "core/photos/pictures/GridThumbnail.h"
 
 #include <QFileInfo>
 #include <QTableView>

@@ -1,7 +1,7 @@
-#include "ScrollBarPictures.h"
+#include "app/photos/ScrollBarPictures.h"
 
-#include "frame/SkinStyle.h"
-#include "photos/grid/GridArrangement.h"
+#include "app/frame/SkinStyle.h"
+#include "core/photos/grid/GridArrangement.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "SelectedPhotoPreviewView.h"
+#include "app/photos/SelectedPhotoPreviewView.h"
 
-#include "main_window/ContentAreaPanel.h"
-#include "main_window/InformationColumnView.h"
-#include "main_window/MainWindow.h"
+#include "app/main_window/ContentAreaPanel.h"
+#include "app/main_window/InformationColumnView.h"
+#include "app/main_window/MainWindow.h"
 
-#include "photos/grid/SelectedPhotoPreview.h"
-#include "photos/image/PictureError.h"
+#include "core/photos/grid/SelectedPhotoPreview.h"
+#include "core/image/PictureError.h"
 
 namespace album {
 

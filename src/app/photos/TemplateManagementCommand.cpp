@@ -1,7 +1,7 @@
-#include "TemplateManagementCommand.h"
+#include "app/photos/TemplateManagementCommand.h"
 
-#include "TemplateManagementDialog.h"
-#include "main_window/MainWindow.h"
+#include "app/photos/TemplateManagementDialog.h"
+#include "app/main_window/MainWindow.h"
 
 namespace album {
 

@@ -1,13 +1,13 @@
-#include "TemplateManagementDialog.h"
+#include "app/photos/TemplateManagementDialog.h"
 
-#include "TemplateTilePictures.h"
+#include "app/photos/TemplateTilePictures.h"
 
-#include "photos/import/GridThumbnail.h"
-#include "platform/Notifier.h"
-#include "templates/AlbumInstances.h"
-#include "templates/InstanceTemplateChange.h"
-#include "templates/TemplateFit.h"
-#include "workspace/Project.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/photos/template_change/InstanceTemplateChange.h"
+#include "core/templates/TemplateFit.h"
+#include "core/project/Project.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "templates/TemplateKinds.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/templates/TemplateKinds.h"
 
 #include <QSet>
 

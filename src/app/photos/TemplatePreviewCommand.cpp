@@ -1,7 +1,7 @@
-#include "TemplatePreviewCommand.h"
-#include "TemplatePreviewWindow.h"
+#include "app/photos/TemplatePreviewCommand.h"
+#include "app/photos/TemplatePreviewWindow.h"
 
-#include "main_window/MainWindow.h"
+#include "app/main_window/MainWindow.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
-#include "TemplatePreviewWindow.h"
+#include "app/photos/TemplatePreviewWindow.h"
 
-#include "platform/Notifier.h"
-#include "templates/preview/PreviewDetails.h"
-#include "templates/preview/PreviewTree.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/preview/PreviewDetails.h"
+#include "core/templates/preview/PreviewTree.h"
+#include "core/project/Project.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TemplatePreviewCommand.h"
+#include "app/photos/TemplatePreviewCommand.h"
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "templates/preview/TemplatePreviewSession.h"
+#include "core/templates/preview/TemplatePreviewSession.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "TemplateTilePictures.h"
+#include "app/photos/TemplateTilePictures.h"
 
-#include "templates/TemplateSampleFrame.h"
+#include "core/templates/TemplateSampleFrame.h"
 
 #include <QThread>
 

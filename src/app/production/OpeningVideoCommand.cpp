@@ -1,9 +1,9 @@
-#include "OpeningVideoCommand.h"
+#include "app/production/OpeningVideoCommand.h"
 
-#include "OpeningVideoDialog.h"
-#include "main_window/MainWindow.h"
+#include "app/production/OpeningVideoDialog.h"
+#include "app/main_window/MainWindow.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,8 +1,8 @@
-#include "OpeningVideoDialog.h"
+#include "app/production/OpeningVideoDialog.h"
 
-#include "frame/FileChooser.h"
-#include "platform/Notifier.h"
-#include "workspace/ProjectSettings.h"
+#include "app/frame/FileChooser.h"
+#include "core/platform/Notifier.h"
+#include "core/project/ProjectSettings.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

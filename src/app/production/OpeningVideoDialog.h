@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "production/opening/OpeningVideoChoice.h"
+#include "core/production/opening/OpeningVideoChoice.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "OtherSettingsDialog.h"
+#include "app/production/OtherSettingsDialog.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

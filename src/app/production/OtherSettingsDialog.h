@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "production/OtherSettings.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/project/OtherSettings.h"
 
 #include <QHash>
 

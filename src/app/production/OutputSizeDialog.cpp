@@ -1,4 +1,4 @@
-#include "OutputSizeDialog.h"
+#include "app/production/OutputSizeDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

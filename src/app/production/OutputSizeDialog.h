@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
-#include "production/OutputSizeList.h"
+#include "app/frame/SkinnedDialog.h"
+#include "core/production/OutputSizeList.h"
 
 #include <QTimer>
 

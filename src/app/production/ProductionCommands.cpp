@@ -1,16 +1,16 @@
-#include "ProductionCommands.h"
+#include "app/production/ProductionCommands.h"
 
-#include "OtherSettingsDialog.h"
-#include "OutputSizeDialog.h"
-#include "ProductionWindow.h"
-#include "TranscodingWindow.h"
-#include "frame/DesktopServices.h"
-#include "frame/FileChooser.h"
-#include "main_window/MainWindow.h"
-#include "music_lyrics/LyricsTypeDialog.h"
+#include "app/production/OtherSettingsDialog.h"
+#include "app/production/OutputSizeDialog.h"
+#include "app/production/ProductionWindow.h"
+#include "app/production/TranscodingWindow.h"
+#include "app/frame/DesktopServices.h"
+#include "app/frame/FileChooser.h"
+#include "app/main_window/MainWindow.h"
+#include "app/music_lyrics/LyricsTypeDialog.h"
 
-#include "production/AlbumOutput.h"
-#include "workspace/AlbumWizard.h"
+#include "core/production/AlbumOutput.h"
+#include "core/workspace/AlbumWizard.h"
 
 #include <QUrl>
 

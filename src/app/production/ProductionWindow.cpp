@@ -1,12 +1,12 @@
-#include "ProductionWindow.h"
+#include "app/production/ProductionWindow.h"
 
-#include "frame/DesktopServices.h"
+#include "app/frame/DesktopServices.h"
 
-#include "platform/Notifier.h"
-#include "production/FramePreview.h"
-#include "production/Transcoding.h"
-#include "production/overlays/AlbumOverlays.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/production/FramePreview.h"
+#include "core/production/Transcoding.h"
+#include "core/production/AlbumOverlays.h"
+#include "core/project/Project.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/SkinnedDialog.h"
+#include "app/frame/SkinnedDialog.h"
 
-#include "production/AlbumOutput.h"
-#include "production/ProductionJob.h"
-#include "workspace/Edition.h"
+#include "core/production/AlbumOutput.h"
+#include "core/production/ProductionJob.h"
+#include "core/project/Edition.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,9 @@
-#include "TranscodingWindow.h"
+#include "app/production/TranscodingWindow.h"
 
-#include "platform/Notifier.h"
-#include "platform/ProcessList.h"
-#include "production/Transcoding.h"
-#include "workspace/WorkingPaths.h"
+#include "core/platform/Notifier.h"
+#include "core/platform/ProcessList.h"
+#include "core/production/Transcoding.h"
+#include "core/project/WorkingPaths.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "effects/CaptionDrag.h"
+#include "core/effects/CaptionDrag.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "effects/CaptionEditing.h"
+#include "core/effects/CaptionEditing.h"
 
-#include "effects/CaptionStep.h"
-#include "effects/MotionPaths.h"
-#include "effects/NamedColours.h"
-#include "platform/Notifier.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionStep.h"
+#include "core/effects/MotionPaths.h"
+#include "core/platform/NamedColours.h"
+#include "core/platform/Notifier.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/Table.h"
+#include "core/project/Table.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "effects/CaptionLabel.h"
+#include "core/effects/CaptionLabel.h"
 
-#include "platform/ColourNumber.h"
-#include "platform/OutlinedText.h"
-#include "workspace/TableColumns.h"
+#include "core/platform/ColourNumber.h"
+#include "core/render/OutlinedText.h"
+#include "core/project/TableColumns.h"
 
 #include <QFontMetrics>
 #include <QPainter>

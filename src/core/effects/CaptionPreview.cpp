@@ -1,10 +1,10 @@
-#include "effects/CaptionPreview.h"
+#include "core/effects/CaptionPreview.h"
 
-#include "effects/CaptionEditing.h"
-#include "effects/CaptionStep.h"
-#include "platform/Notifier.h"
-#include "production/FrameClock.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/CaptionStep.h"
+#include "core/platform/Notifier.h"
+#include "core/render/FrameClock.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/CaptionLabel.h"
-#include "workspace/Table.h"
+#include "core/effects/CaptionLabel.h"
+#include "core/project/Table.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "effects/CaptionStep.h"
+#include "core/effects/CaptionStep.h"
 
-#include "workspace/TableColumns.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/CaptionLabel.h"
-#include "effects/MotionPaths.h"
-#include "workspace/Table.h"
+#include "core/effects/CaptionLabel.h"
+#include "core/effects/MotionPaths.h"
+#include "core/project/Table.h"
 
 #include <QSize>
 #include <QString>

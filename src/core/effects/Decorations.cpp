@@ -1,4 +1,4 @@
-#include "effects/Decorations.h"
+#include "core/effects/Decorations.h"
 
 namespace album {
 

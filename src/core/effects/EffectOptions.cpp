@@ -1,9 +1,9 @@
-#include "effects/EffectOptions.h"
+#include "core/effects/EffectOptions.h"
 
-#include "effects/Decorations.h"
-#include "effects/MotionPaths.h"
-#include "effects/PictureEffectMotion.h"
-#include "platform/ClockText.h"
+#include "core/effects/Decorations.h"
+#include "core/effects/MotionPaths.h"
+#include "core/effects/PictureEffectMotion.h"
+#include "core/platform/ClockText.h"
 
 namespace album {
 

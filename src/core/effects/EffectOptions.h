@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/CaptionEditing.h"
-#include "effects/PictureEffectEditing.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/PictureEffectEditing.h"
 
 #include <QString>
 

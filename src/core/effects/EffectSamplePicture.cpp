@@ -1,6 +1,6 @@
-#include "effects/EffectSamplePicture.h"
+#include "core/effects/EffectSamplePicture.h"
 
-#include "workspace/TableColumns.h"
+#include "core/project/TableColumns.h"
 
 #include <QImageReader>
 #include <QLinearGradient>

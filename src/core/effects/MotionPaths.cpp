@@ -1,6 +1,6 @@
-#include "effects/MotionPaths.h"
+#include "core/effects/MotionPaths.h"
 
-#include "effects/CaptionLabel.h"
+#include "core/effects/CaptionLabel.h"
 
 namespace album {
 

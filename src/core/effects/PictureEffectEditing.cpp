@@ -1,13 +1,13 @@
-#include "effects/PictureEffectEditing.h"
+#include "core/effects/PictureEffectEditing.h"
 
-#include "effects/CaptionEditing.h"
-#include "effects/CaptionStep.h"
-#include "effects/Decorations.h"
-#include "effects/PictureEffectMotion.h"
-#include "platform/ClockText.h"
-#include "platform/Notifier.h"
-#include "production/FrameClock.h"
-#include "workspace/TableColumns.h"
+#include "core/effects/CaptionEditing.h"
+#include "core/effects/CaptionStep.h"
+#include "core/effects/Decorations.h"
+#include "core/effects/PictureEffectMotion.h"
+#include "core/platform/ClockText.h"
+#include "core/platform/Notifier.h"
+#include "core/render/FrameClock.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

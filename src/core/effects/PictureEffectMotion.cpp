@@ -1,6 +1,6 @@
-#include "effects/PictureEffectMotion.h"
+#include "core/effects/PictureEffectMotion.h"
 
-#include "production/FrameClock.h"
+#include "core/render/FrameClock.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
-#include "music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

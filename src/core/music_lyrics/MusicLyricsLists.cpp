@@ -1,7 +1,7 @@
-#include "music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
 
-#include "music_lyrics/style/LyricsStyleChoice.h"
-#include "workspace/TableColumns.h"
+#include "core/music_lyrics/style/LyricsStyleChoice.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "platform/ChineseFonts.h"
+#include "core/platform/ChineseFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "platform/ClockText.h"
+#include "core/platform/ClockText.h"
 
 namespace album {
 

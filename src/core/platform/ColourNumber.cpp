@@ -1,4 +1,4 @@
-#include "platform/ColourNumber.h"
+#include "core/platform/ColourNumber.h"
 
 namespace album {
 

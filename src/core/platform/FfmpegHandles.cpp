@@ -1,6 +1,6 @@
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
-#include "platform/SystemErrorText.h"
+#include "core/platform/SystemErrorText.h"
 
 namespace album::ffmpeg {
 

@@ -1,4 +1,4 @@
-#include "platform/FolderOps.h"
+#include "core/platform/FolderOps.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/JobProgress.h"
+#include "core/platform/JobProgress.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ProcessList.h"
+#include "core/platform/ProcessList.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UniqueFd.h"
+#include "core/platform/UniqueFd.h"
 
 #include <QString>
 

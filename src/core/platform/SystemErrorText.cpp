@@ -1,4 +1,4 @@
-#include "platform/SystemErrorText.h"
+#include "core/platform/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/WriteWhole.h"
+#include "core/platform/WriteWhole.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,8 +1,8 @@
-#include "production/AlbumOutput.h"
+#include "core/production/AlbumOutput.h"
 
-#include "platform/Notifier.h"
-#include "production/OutputSizeList.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/production/OutputSizeList.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "production/CompositionSize.h"
+#include "core/production/CompositionSize.h"
 
-#include "production/EncodingJob.h"
-#include "production/encoder/OutputProfile.h"
+#include "core/production/EncodingJob.h"
+#include "core/production/encoder/OutputProfile.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
-#include "production/EncodingJob.h"
+#include "core/production/EncodingJob.h"
 
-#include "production/encoder/MclEncoder.h"
-#include "production/encoder/MclList.h"
+#include "core/production/encoder/MclEncoder.h"
+#include "core/production/encoder/MclList.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "production/ProductionLogs.h"
-#include "production/encoder/LeadingSound.h"
+#include "core/production/ProductionLogs.h"
+#include "core/production/encoder/LeadingSound.h"
 
 #include <QImage>
 #include <QSize>

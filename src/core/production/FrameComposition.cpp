@@ -1,16 +1,16 @@
 // Frame composition and the template hand-overs of a production.
 
-#include "production/ProductionJob.h"
+#include "core/production/ProductionJob.h"
 
-#include "photos/image/BmpFile.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "production/FrameClock.h"
-#include "production/FrameFile.h"
-#include "production/FrameOverlay.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/TemplateMarker.h"
-#include "workspace/Project.h"
+#include "core/image/BmpFile.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/render/FrameClock.h"
+#include "core/image/FrameFile.h"
+#include "core/render/FrameOverlay.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/render/TemplateMarker.h"
+#include "core/project/Project.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "production/FramePreview.h"
+#include "core/production/FramePreview.h"
 
 namespace album {
 

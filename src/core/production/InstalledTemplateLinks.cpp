@@ -1,4 +1,4 @@
-#include "production/InstalledTemplateLinks.h"
+#include "core/production/InstalledTemplateLinks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "production/OutputSizeList.h"
+#include "core/production/OutputSizeList.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "production/ProductionFiles.h"
+#include "core/production/ProductionFiles.h"
 
-#include "templates/TemplateInstanceUnpacking.h"
-#include "workspace/Project.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 

@@ -1,18 +1,18 @@
-#include "production/ProductionJob.h"
+#include "core/production/ProductionJob.h"
 
-#include "platform/LibraryMessages.h"
+#include "core/platform/LibraryMessages.h"
 
-#include "photos/image/BmpFile.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "platform/Notifier.h"
-#include "production/CompositionSize.h"
-#include "production/FrameOverlay.h"
-#include "production/TemplatePlayList.h"
-#include "production/opening/OpeningVideoFeed.h"
-#include "production/opening/VideoClip.h"
-#include "production/player/TemplatePlayer.h"
-#include "workspace/Project.h"
+#include "core/image/BmpFile.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/platform/Notifier.h"
+#include "core/production/CompositionSize.h"
+#include "core/render/FrameOverlay.h"
+#include "core/production/TemplatePlayList.h"
+#include "core/production/opening/OpeningVideoFeed.h"
+#include "core/production/opening/VideoClip.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "production/AlbumOutput.h"
-#include "production/EncodingJob.h"
-#include "production/FrameFile.h"
-#include "production/FrameOverlay.h"
-#include "production/ProductionFiles.h"
-#include "production/ProductionLogs.h"
-#include "production/ProductionState.h"
-#include "production/encoder/LeadingSound.h"
+#include "core/production/AlbumOutput.h"
+#include "core/production/EncodingJob.h"
+#include "core/image/FrameFile.h"
+#include "core/render/FrameOverlay.h"
+#include "core/production/ProductionFiles.h"
+#include "core/production/ProductionLogs.h"
+#include "core/production/ProductionState.h"
+#include "core/production/encoder/LeadingSound.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "production/ProductionLogs.h"
+#include "core/production/ProductionLogs.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
-#include "production/TemplatePlayList.h"
+#include "core/production/TemplatePlayList.h"
 
-#include "templates/TemplateInstanceUnpacking.h"
-#include "workspace/Project.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "production/Transcoding.h"
+#include "core/production/Transcoding.h"
 
 #include <QDir>
 #include <QFile>

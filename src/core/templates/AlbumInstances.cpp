@@ -1,9 +1,9 @@
-#include "templates/AlbumInstances.h"
+#include "core/templates/AlbumInstances.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/image/PictureError.h"
-#include "templates/BarList.h"
-#include "workspace/Project.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/PictureError.h"
+#include "core/templates/BarList.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

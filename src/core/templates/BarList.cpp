@@ -1,4 +1,4 @@
-#include "templates/BarList.h"
+#include "core/templates/BarList.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "templates/IniText.h"
+#include "core/templates/IniText.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "templates/IniTextDecoding.h"
+#include "core/templates/IniTextDecoding.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
-#include "templates/LayeredPackage.h"
+#include "core/templates/LayeredPackage.h"
 
-#include "templates/PackageError.h"
-#include "templates/ZlibStream.h"
+#include "core/templates/PackageError.h"
+#include "core/templates/ZlibStream.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "templates/PackageError.h"
+#include "core/templates/PackageError.h"
 
 namespace album {
 

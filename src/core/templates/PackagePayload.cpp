@@ -1,7 +1,7 @@
-#include "templates/PackagePayload.h"
+#include "core/templates/PackagePayload.h"
 
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "templates/PackageScan.h"
+#include "core/templates/PackageScan.h"
 
-#include "platform/FolderOps.h"
-#include "workspace/Project.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFileInfo>

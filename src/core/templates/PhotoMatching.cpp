@@ -1,8 +1,8 @@
-#include "templates/PhotoMatching.h"
+#include "core/templates/PhotoMatching.h"
 
-#include "platform/Notifier.h"
-#include "templates/BarList.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/BarList.h"
+#include "core/project/Project.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "templates/RandomIndex.h"
+#include "core/templates/RandomIndex.h"
 
 #include <chrono>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "templates/SampleSlotPicture.h"
+#include "core/templates/SampleSlotPicture.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
-#include "templates/TemplateClassification.h"
+#include "core/templates/TemplateClassification.h"
 
-#include "templates/BarList.h"
-#include "workspace/Project.h"
+#include "core/templates/BarList.h"
+#include "core/project/Project.h"
 
 #include <algorithm>
 

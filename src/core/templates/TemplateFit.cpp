@@ -1,9 +1,9 @@
-#include "templates/TemplateFit.h"
+#include "core/templates/TemplateFit.h"
 
-#include "templates/AlbumInstances.h"
-#include "templates/BarList.h"
-#include "templates/TemplateKinds.h"
-#include "workspace/Project.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/templates/BarList.h"
+#include "core/templates/TemplateKinds.h"
+#include "core/project/Project.h"
 
 namespace album {
 

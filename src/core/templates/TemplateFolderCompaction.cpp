@@ -1,6 +1,6 @@
-#include "templates/TemplateFolderCompaction.h"
+#include "core/templates/TemplateFolderCompaction.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
-#include "templates/TemplateParameters.h"
-#include "workspace/Project.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
+#include "core/templates/TemplateParameters.h"
+#include "core/project/Project.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
-#include "templates/TemplateKinds.h"
+#include "core/templates/TemplateKinds.h"
 
-#include "photos/image/PhotoFitting.h"
-#include "templates/BarList.h"
-#include "templates/TemplateClassification.h"
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/image/PhotoFitting.h"
+#include "core/templates/BarList.h"
+#include "core/templates/TemplateClassification.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

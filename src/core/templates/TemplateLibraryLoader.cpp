@@ -1,9 +1,9 @@
-#include "templates/TemplateLibraryLoader.h"
+#include "core/templates/TemplateLibraryLoader.h"
 
-#include "templates/PackageScan.h"
-#include "templates/TemplateClassification.h"
-#include "templates/TemplateParameters.h"
-#include "workspace/Project.h"
+#include "core/templates/PackageScan.h"
+#include "core/templates/TemplateClassification.h"
+#include "core/templates/TemplateParameters.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,13 +1,13 @@
-#include "templates/TemplateParameters.h"
+#include "core/templates/TemplateParameters.h"
 
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
-#include "templates/LayeredPackage.h"
-#include "templates/PackageError.h"
-#include "templates/TemplateMarker.h"
-#include "workspace/Project.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
+#include "core/templates/LayeredPackage.h"
+#include "core/templates/PackageError.h"
+#include "core/render/TemplateMarker.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 

@@ -1,15 +1,15 @@
-#include "templates/TemplateSampleFrame.h"
+#include "core/templates/TemplateSampleFrame.h"
 
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "platform/FolderOps.h"
-#include "production/player/MovieAssetPath.h"
-#include "production/player/MovieDocument.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/AlbumInstances.h"
-#include "templates/PackageError.h"
-#include "templates/PackagePayload.h"
-#include "templates/SampleSlotPicture.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/platform/FolderOps.h"
+#include "core/render/player/MovieAssetPath.h"
+#include "core/render/player/MovieDocument.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/AlbumInstances.h"
+#include "core/templates/PackageError.h"
+#include "core/templates/PackagePayload.h"
+#include "core/templates/SampleSlotPicture.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "templates/ZlibStream.h"
+#include "core/templates/ZlibStream.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "workspace/AlbumWizard.h"
+#include "core/workspace/AlbumWizard.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/Edition.h"
-#include "workspace/MainCommands.h"
+#include "core/project/Edition.h"
+#include "core/workspace/MainCommands.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "workspace/CompanionPrograms.h"
+#include "core/workspace/CompanionPrograms.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "workspace/ExitCleanup.h"
+#include "core/workspace/ExitCleanup.h"
 
-#include "platform/FolderOps.h"
-#include "workspace/Startup.h"
-#include "workspace/WorkingPaths.h"
+#include "core/platform/FolderOps.h"
+#include "core/workspace/Startup.h"
+#include "core/project/WorkingPaths.h"
 
 namespace album {
 

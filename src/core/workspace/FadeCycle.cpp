@@ -1,6 +1,6 @@
-#include "workspace/FadeCycle.h"
+#include "core/workspace/FadeCycle.h"
 
-#include "workspace/HintPlacement.h"
+#include "core/workspace/HintPlacement.h"
 
 #include <algorithm>
 

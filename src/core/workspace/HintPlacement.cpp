@@ -1,4 +1,4 @@
-#include "workspace/HintPlacement.h"
+#include "core/workspace/HintPlacement.h"
 
 namespace album {
 

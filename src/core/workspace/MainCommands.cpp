@@ -1,4 +1,4 @@
-#include "workspace/MainCommands.h"
+#include "core/workspace/MainCommands.h"
 
 namespace album {
 

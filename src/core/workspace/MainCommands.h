@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/Edition.h"
+#include "core/project/Edition.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "workspace/MainWindowLayout.h"
+#include "core/workspace/MainWindowLayout.h"
 
-#include "workspace/MainCommands.h"
+#include "core/workspace/MainCommands.h"
 
 #include <algorithm>
 

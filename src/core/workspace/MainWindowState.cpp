@@ -1,4 +1,4 @@
-#include "workspace/MainWindowState.h"
+#include "core/workspace/MainWindowState.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/MainCommands.h"
-#include "workspace/MainWindowLayout.h"
+#include "core/workspace/MainCommands.h"
+#include "core/workspace/MainWindowLayout.h"
 
 #include <QPoint>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "workspace/PluginInstaller.h"
+#include "core/workspace/PluginInstaller.h"
 
 namespace album::PluginInstallerText {
 

@@ -1,4 +1,4 @@
-#include "workspace/SkinSlices.h"
+#include "core/workspace/SkinSlices.h"
 
 namespace album {
 

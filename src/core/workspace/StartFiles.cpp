@@ -1,4 +1,4 @@
-#include "workspace/StartFiles.h"
+#include "core/workspace/StartFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "workspace/Startup.h"
+#include "core/workspace/Startup.h"
 
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "templates/TemplateLibraryLoader.h"
-#include "workspace/Project.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/templates/TemplateLibraryLoader.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
-#include "workspace/TileInformation.h"
+#include "core/workspace/TileInformation.h"
 
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 #include <QRegularExpression>
 

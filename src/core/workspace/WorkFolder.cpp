@@ -1,4 +1,4 @@
-#include "workspace/WorkFolder.h"
+#include "core/workspace/WorkFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

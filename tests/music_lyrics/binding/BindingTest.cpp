@@ -1,8 +1,8 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsLists.h"
-#include "music_lyrics/binding/Binding.h"
-#include "music_lyrics/binding/BindingCommands.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/music_lyrics/binding/BindingCommands.h"
 
 namespace album {
 namespace {

@@ -1,9 +1,9 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/binding/Binding.h"
-#include "music_lyrics/deletion/MusicLyricsDeletion.h"
-#include "music_lyrics/style/AlbumLength.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/MusicLyricsLists.h"
-#include "music_lyrics/binding/Binding.h"
-#include "music_lyrics/grid/TileExchange.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/music_lyrics/grid/TileExchange.h"
 
 #include <QDir>
 #include <QFile>

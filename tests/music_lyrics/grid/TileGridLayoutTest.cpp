@@ -1,4 +1,4 @@
-#include "music_lyrics/grid/TileGridLayout.h"
+#include "core/music_lyrics/grid/TileGridLayout.h"
 
 #include <gtest/gtest.h>
 

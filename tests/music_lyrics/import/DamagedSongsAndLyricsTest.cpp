@@ -1,12 +1,12 @@
-#include "../support/Mp3Writer.h"
-#include "../support/MusicFixture.h"
+#include "Mp3Writer.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/MusicImportJob.h"
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/lrc/LyricsFileCheck.h"
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/lrc/LyricsFileCheck.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 #include <QBuffer>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/MusicLyricsLists.h"
-#include "music_lyrics/import/LyricsImportJob.h"
-#include "music_lyrics/import/TilePicture.h"
-#include "photos/image/BmpFile.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/TilePicture.h"
+#include "core/image/BmpFile.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
-#include "../support/MusicFixture.h"
-#include "../support/Mp3Writer.h"
+#include "MusicFixture.h"
+#include "Mp3Writer.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/MusicLyricsLists.h"
-#include "music_lyrics/import/MusicImportJob.h"
-#include "music_lyrics/import/SongProbe.h"
-#include "music_lyrics/import/TilePicture.h"
-#include "photos/image/BmpFile.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/import/SongProbe.h"
+#include "core/music_lyrics/import/TilePicture.h"
+#include "core/image/BmpFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/project/Project.h"
 
 #include <gtest/gtest.h>
 

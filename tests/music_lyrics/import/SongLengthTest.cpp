@@ -1,8 +1,8 @@
-#include "../support/Mp3Writer.h"
+#include "Mp3Writer.h"
 
 #include "TestSupport.h"
-#include "music_lyrics/import/SongLength.h"
-#include "music_lyrics/import/SongProbe.h"
+#include "core/music_lyrics/import/SongLength.h"
+#include "core/music_lyrics/import/SongProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "music_lyrics/import/TilePicture.h"
+#include "core/music_lyrics/import/TilePicture.h"
 
 #include <gtest/gtest.h>
 

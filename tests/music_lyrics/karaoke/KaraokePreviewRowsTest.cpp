@@ -1,7 +1,7 @@
-#include "music_lyrics/karaoke/KaraokePreviewRows.h"
+#include "core/music_lyrics/karaoke/KaraokePreviewRows.h"
 
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "production/FrameClock.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/render/FrameClock.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
 namespace album {
 namespace {

@@ -1,7 +1,7 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/karaoke/KaraokeWindowRules.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/karaoke/KaraokeWindowRules.h"
 
 namespace album {
 namespace {

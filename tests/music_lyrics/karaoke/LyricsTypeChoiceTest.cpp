@@ -1,5 +1,5 @@
-#include "music_lyrics/karaoke/LyricsType.h"
-#include "workspace/ProjectSettings.h"
+#include "core/music_lyrics/karaoke/LyricsType.h"
+#include "core/project/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "music_lyrics/ksc/KaraokeLayout.h"
+#include "core/music_lyrics/ksc/KaraokeLayout.h"
 
-#include "workspace/TableColumns.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "music_lyrics/ksc/KaraokeSchedule.h"
+#include "core/music_lyrics/ksc/KaraokeSchedule.h"
 
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 #include "TestSupport.h"
 

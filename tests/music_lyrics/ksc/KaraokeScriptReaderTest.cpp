@@ -1,7 +1,7 @@
-#include "music_lyrics/ksc/ChineseScriptConverter.h"
-#include "music_lyrics/ksc/KaraokeLayout.h"
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/ksc/ChineseScriptConverter.h"
+#include "core/music_lyrics/ksc/KaraokeLayout.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "music_lyrics/ksc/KaraokeScriptSyntax.h"
+#include "core/music_lyrics/ksc/KaraokeScriptSyntax.h"
 
 #include "TestSupport.h"
 

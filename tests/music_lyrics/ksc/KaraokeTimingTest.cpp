@@ -1,4 +1,4 @@
-#include "music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "music_lyrics/lrc/LrcReader.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/playback/SilentPlaybackClock.h"
-#include "music_lyrics/preview/LrcPreviewLine.h"
-#include "music_lyrics/preview/SongPreviewRules.h"
+#include "core/music_lyrics/playback/SilentPlaybackClock.h"
+#include "core/music_lyrics/preview/LrcPreviewLine.h"
+#include "core/music_lyrics/preview/SongPreviewRules.h"
 
 #include <QFontInfo>
 

@@ -1,8 +1,8 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/karaoke/KaraokeScripts.h"
-#include "music_lyrics/karaoke/LyricsType.h"
-#include "music_lyrics/style/AlbumLength.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/karaoke/LyricsType.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
 namespace album {
 namespace {

@@ -1,9 +1,9 @@
-#include "../support/MusicFixture.h"
+#include "MusicFixture.h"
 
-#include "music_lyrics/MusicLyricsLists.h"
-#include "music_lyrics/style/LyricsRenderStyle.h"
-#include "music_lyrics/style/LyricsSettingsCommand.h"
-#include "music_lyrics/style/LyricsStyleChoice.h"
+#include "core/music_lyrics/MusicLyricsLists.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/style/LyricsSettingsCommand.h"
+#include "core/music_lyrics/style/LyricsStyleChoice.h"
 
 #include <QFontMetrics>
 

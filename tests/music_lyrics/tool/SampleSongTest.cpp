@@ -1,7 +1,7 @@
-#include "music_lyrics/ksc/KaraokeSchedule.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
-#include "music_lyrics/lrc/LrcReader.h"
-#include "platform/FfmpegHandles.h"
+#include "core/music_lyrics/ksc/KaraokeSchedule.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include "TestSupport.h"
 

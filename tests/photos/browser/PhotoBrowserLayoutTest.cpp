@@ -1,10 +1,10 @@
-#include "../image/PictureFixtures.h"
+#include "PictureFixtures.h"
 #include "TestSupport.h"
 
-#include "photos/browser/BrowserLayout.h"
-#include "photos/browser/BrowserThumbnail.h"
-#include "photos/image/PictureError.h"
-#include "platform/ColourNumber.h"
+#include "core/photos/browser/BrowserLayout.h"
+#include "core/photos/browser/BrowserThumbnail.h"
+#include "core/image/PictureError.h"
+#include "core/platform/ColourNumber.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "photos/crop/CropFrame.h"
+#include "core/photos/crop/CropFrame.h"
 
 #include <gtest/gtest.h>
 

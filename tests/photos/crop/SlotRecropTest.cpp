@@ -1,10 +1,10 @@
-#include "../AlbumFixture.h"
-#include "../image/PictureFixtures.h"
+#include "AlbumFixture.h"
+#include "PictureFixtures.h"
 
-#include "photos/crop/CropTexts.h"
-#include "photos/crop/SlotCrop.h"
-#include "photos/crop/SlotRecrop.h"
-#include "photos/import/SlotPicture.h"
+#include "core/photos/crop/CropTexts.h"
+#include "core/photos/crop/SlotCrop.h"
+#include "core/photos/crop/SlotRecrop.h"
+#include "core/photos/pictures/SlotPicture.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "../AlbumFixture.h"
+#include "AlbumFixture.h"
 
-#include "photos/deletion/RefillCandidates.h"
+#include "core/photos/deletion/RefillCandidates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "photos/grid/GridArrangement.h"
-#include "photos/grid/GridDrop.h"
-#include "photos/grid/GridScrolling.h"
-#include "photos/grid/SelectedPhotoPreview.h"
+#include "core/photos/grid/GridArrangement.h"
+#include "core/photos/grid/GridDrop.h"
+#include "core/photos/grid/GridScrolling.h"
+#include "core/photos/grid/SelectedPhotoPreview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "../AlbumFixture.h"
+#include "AlbumFixture.h"
 
-#include "photos/grid/GridThumbnails.h"
-#include "photos/image/BmpFile.h"
-#include "platform/FolderOps.h"
+#include "core/photos/grid/GridThumbnails.h"
+#include "core/image/BmpFile.h"
+#include "core/platform/FolderOps.h"
 
 #include <QFile>
 

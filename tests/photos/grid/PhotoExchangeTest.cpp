@@ -1,9 +1,9 @@
-#include "../AlbumFixture.h"
-#include "../image/PictureFixtures.h"
+#include "AlbumFixture.h"
+#include "PictureFixtures.h"
 
-#include "photos/grid/PhotoExchange.h"
-#include "photos/image/BmpFile.h"
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/photos/grid/PhotoExchange.h"
+#include "core/image/BmpFile.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
 #include <QDir>
 #include <QFile>

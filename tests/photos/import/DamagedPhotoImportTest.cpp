@@ -1,10 +1,10 @@
-#include "../AlbumFixture.h"
-#include "../image/PictureFixtures.h"
+#include "AlbumFixture.h"
+#include "PictureFixtures.h"
 
-#include "photos/import/GridThumbnail.h"
-#include "photos/import/ImportJob.h"
-#include "photos/import/PhotoMeasurement.h"
-#include "platform/SystemErrorText.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/photos/import/PhotoMeasurement.h"
+#include "core/platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>

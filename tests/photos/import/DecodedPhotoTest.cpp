@@ -1,10 +1,10 @@
-#include "../image/PictureFixtures.h"
+#include "PictureFixtures.h"
 
 #include "TestSupport.h"
 
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "photos/import/DecodedPhoto.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/photos/pictures/DecodedPhoto.h"
 
 #include <QPainter>
 

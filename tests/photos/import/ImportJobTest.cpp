@@ -1,9 +1,9 @@
-#include "../AlbumFixture.h"
-#include "../image/PictureFixtures.h"
+#include "AlbumFixture.h"
+#include "PictureFixtures.h"
 
-#include "photos/image/BmpFile.h"
-#include "photos/import/ImportJob.h"
-#include "templates/TemplateInstanceUnpacking.h"
+#include "core/image/BmpFile.h"
+#include "core/photos/import/ImportJob.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
 
 #include <QFile>
 

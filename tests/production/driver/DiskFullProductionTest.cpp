@@ -5,8 +5,8 @@
 #include "FileSizeLimit.h"
 #include "ProductionAlbum.h"
 
-#include "production/AlbumOutput.h"
-#include "production/ProductionJob.h"
+#include "core/production/AlbumOutput.h"
+#include "core/production/ProductionJob.h"
 
 #include <QDir>
 #include <QDirIterator>

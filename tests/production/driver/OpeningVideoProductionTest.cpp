@@ -9,12 +9,12 @@
 #include "MediaProbe.h"
 #include "TestVideos.h"
 
-#include "production/AlbumOutput.h"
-#include "production/FrameOverlay.h"
-#include "production/ProductionFiles.h"
-#include "production/ProductionJob.h"
-#include "production/opening/VideoClip.h"
-#include "production/player/TemplatePlayer.h"
+#include "core/production/AlbumOutput.h"
+#include "core/render/FrameOverlay.h"
+#include "core/production/ProductionFiles.h"
+#include "core/production/ProductionJob.h"
+#include "core/production/opening/VideoClip.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QDir>
 #include <QFile>

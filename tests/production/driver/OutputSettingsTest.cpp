@@ -1,9 +1,9 @@
-#include "production/AlbumOutput.h"
-#include "production/OutputSizeList.h"
+#include "core/production/AlbumOutput.h"
+#include "core/production/OutputSizeList.h"
 
 #include "TestSupport.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QDir>
 #include <QFileInfo>

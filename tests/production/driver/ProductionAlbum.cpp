@@ -2,11 +2,11 @@
 
 #include "MediaProbe.h"
 
-#include "photos/image/JpegWriter.h"
-#include "production/InstalledTemplateLinks.h"
-#include "templates/BarList.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateLibraryLoader.h"
+#include "core/image/JpegWriter.h"
+#include "core/production/InstalledTemplateLinks.h"
+#include "core/templates/BarList.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/templates/TemplateLibraryLoader.h"
 
 #include <QFile>
 #include <QImage>

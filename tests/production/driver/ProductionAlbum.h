@@ -6,8 +6,8 @@
 
 #include "TestSupport.h"
 
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QColor>
 #include <QImage>

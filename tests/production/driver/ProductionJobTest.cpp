@@ -8,10 +8,10 @@
 
 #include "MediaProbe.h"
 
-#include "production/AlbumOutput.h"
-#include "production/FrameOverlay.h"
-#include "production/ProductionJob.h"
-#include "production/player/TemplatePlayer.h"
+#include "core/production/AlbumOutput.h"
+#include "core/render/FrameOverlay.h"
+#include "core/production/ProductionJob.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The small parts of a production: clocks, logs, the play list, the encoder
 // settings of each album type.
 
-#include "production/CompositionSize.h"
-#include "production/EncodingJob.h"
-#include "production/FrameClock.h"
-#include "production/ProductionLogs.h"
-#include "production/TemplatePlayList.h"
+#include "core/production/CompositionSize.h"
+#include "core/production/EncodingJob.h"
+#include "core/render/FrameClock.h"
+#include "core/production/ProductionLogs.h"
+#include "core/production/TemplatePlayList.h"
 
 #include "TestSupport.h"
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <gtest/gtest.h>
 

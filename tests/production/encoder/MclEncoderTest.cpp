@@ -1,5 +1,5 @@
-#include "production/encoder/MclEncoder.h"
-#include "production/encoder/MclList.h"
+#include "core/production/encoder/MclEncoder.h"
+#include "core/production/encoder/MclList.h"
 
 #include "MediaProbe.h"
 #include "TestSupport.h"

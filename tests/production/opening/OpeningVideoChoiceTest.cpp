@@ -1,11 +1,11 @@
 // What the "片头视频" window shows and writes, without the window.
 
-#include "production/opening/OpeningVideoChoice.h"
+#include "core/production/opening/OpeningVideoChoice.h"
 
 #include "TestSupport.h"
 #include "TestVideos.h"
 
-#include "workspace/ProjectSettings.h"
+#include "core/project/ProjectSettings.h"
 
 #include <gtest/gtest.h>
 

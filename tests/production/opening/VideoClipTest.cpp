@@ -1,7 +1,7 @@
 // Reading a video file on the album's timeline: its length and size, the
 // picture of each album frame, and the files that cannot be used.
 
-#include "production/opening/VideoClip.h"
+#include "core/production/opening/VideoClip.h"
 
 #include "MediaProbe.h"
 #include "TestSupport.h"

@@ -8,9 +8,9 @@
 
 #include "ShippedTemplates.h"
 
-#include "photos/image/PhotoFitting.h"
-#include "production/player/OrderedJson.h"
-#include "production/player/TemplatePlayer.h"
+#include "core/image/PhotoFitting.h"
+#include "core/render/player/OrderedJson.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QColor>
 #include <QImage>

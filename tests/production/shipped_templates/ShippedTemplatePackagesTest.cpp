@@ -3,7 +3,7 @@
 
 #include "ShippedTemplates.h"
 
-#include "templates/LayeredPackage.h"
+#include "core/templates/LayeredPackage.h"
 
 #include <QDirIterator>
 

@@ -2,8 +2,8 @@
 
 #include "ShippedTemplates.h"
 
-#include "templates/TemplateClassification.h"
-#include "templates/TemplateMarker.h"
+#include "core/templates/TemplateClassification.h"
+#include "core/render/TemplateMarker.h"
 
 #include <QJsonArray>
 

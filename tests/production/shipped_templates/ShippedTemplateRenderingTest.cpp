@@ -6,7 +6,7 @@
 
 #include "FrameComparison.h"
 
-#include "production/player/TemplatePlayer.h"
+#include "core/render/player/TemplatePlayer.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,9 +5,9 @@
 // closing movie.
 
 #include "TestSupport.h"
-#include "templates/BarList.h"
-#include "templates/IniText.h"
-#include "templates/IniTextDecoding.h"
+#include "core/templates/BarList.h"
+#include "core/templates/IniText.h"
+#include "core/templates/IniTextDecoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "ShippedTemplates.h"
 
-#include "templates/LayeredPackage.h"
+#include "core/templates/LayeredPackage.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "platform/ProcessList.h"
-#include "production/Transcoding.h"
+#include "core/platform/ProcessList.h"
+#include "core/production/Transcoding.h"
 
 #include "TestSupport.h"
 
@@ -95,7 +95,7 @@ TEST(ProcessListTest, FindsAProgramByNameOrPathWhateverItsLetterCase)
 
 }  // namespace
 
-#include "production/FramePreview.h"
+#include "core/production/FramePreview.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // at build time for the desktop's icon theme:
 //   HICOLOR_FOLDER/<size>x<size>/apps/ICON_NAME.png
 
-#include "frame/ProgramIcon.h"
+#include "app/frame/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "MediaBackends.h"
+#include "app/music_lyrics/playback/MediaBackends.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "MediaPlayerClock.h"
+#include "app/music_lyrics/playback/MediaPlayerClock.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -1,9 +1,9 @@
-#include "PlaybackClockChoice.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
 
-#include "MediaBackends.h"
-#include "MediaPlayerClock.h"
+#include "app/music_lyrics/playback/MediaBackends.h"
+#include "app/music_lyrics/playback/MediaPlayerClock.h"
 
-#include "music_lyrics/playback/SilentPlaybackClock.h"
+#include "core/music_lyrics/playback/SilentPlaybackClock.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

@@ -1,8 +1,8 @@
-#include "music_lyrics/binding/BindingCommands.h"
+#include "core/music_lyrics/binding/BindingCommands.h"
 
-#include "music_lyrics/binding/Binding.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 namespace album {
 

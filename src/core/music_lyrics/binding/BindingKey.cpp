@@ -1,6 +1,6 @@
-#include "music_lyrics/binding/BindingKey.h"
+#include "core/music_lyrics/binding/BindingKey.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,12 +1,12 @@
-#include "music_lyrics/deletion/MusicLyricsDeletion.h"
+#include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
 
-#include "music_lyrics/binding/Binding.h"
-#include "music_lyrics/binding/BindingKey.h"
-#include "music_lyrics/deletion/TilePictureRenumbering.h"
-#include "music_lyrics/style/AlbumLength.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/music_lyrics/binding/BindingKey.h"
+#include "core/music_lyrics/deletion/TilePictureRenumbering.h"
+#include "core/music_lyrics/style/AlbumLength.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 namespace album {
 

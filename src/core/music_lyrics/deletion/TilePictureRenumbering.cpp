@@ -1,6 +1,6 @@
-#include "music_lyrics/deletion/TilePictureRenumbering.h"
+#include "core/music_lyrics/deletion/TilePictureRenumbering.h"
 
-#include "platform/FolderOps.h"
+#include "core/platform/FolderOps.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "music_lyrics/grid/TileExchange.h"
+#include "core/music_lyrics/grid/TileExchange.h"
 
-#include "platform/FolderOps.h"
-#include "workspace/Project.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "music_lyrics/grid/TileGridLayout.h"
+#include "core/music_lyrics/grid/TileGridLayout.h"
 
-#include "photos/grid/GridArrangement.h"
-#include "photos/grid/GridDrop.h"
-#include "photos/grid/GridScrolling.h"
+#include "core/photos/grid/GridArrangement.h"
+#include "core/photos/grid/GridDrop.h"
+#include "core/photos/grid/GridScrolling.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/import/LyricsImportJob.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/binding/BindingKey.h"
-#include "music_lyrics/lrc/LyricsFileCheck.h"
-#include "music_lyrics/style/LyricsStyleChoice.h"
-#include "platform/FolderOps.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/binding/BindingKey.h"
+#include "core/music_lyrics/lrc/LyricsFileCheck.h"
+#include "core/music_lyrics/style/LyricsStyleChoice.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
-#include "music_lyrics/import/MusicImportJob.h"
+#include "core/music_lyrics/import/MusicImportJob.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/binding/BindingKey.h"
-#include "music_lyrics/import/SongLength.h"
-#include "music_lyrics/import/SongProbe.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/binding/BindingKey.h"
+#include "core/music_lyrics/import/SongLength.h"
+#include "core/music_lyrics/import/SongProbe.h"
+#include "core/project/Project.h"
 
 #include <stdexcept>
 

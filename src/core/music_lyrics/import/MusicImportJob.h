@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/import/TileImportJob.h"
+#include "core/music_lyrics/import/TileImportJob.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "music_lyrics/import/SongLength.h"
+#include "core/music_lyrics/import/SongLength.h"
 
 namespace album {
 

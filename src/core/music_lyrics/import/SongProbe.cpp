@@ -1,6 +1,6 @@
-#include "music_lyrics/import/SongProbe.h"
+#include "core/music_lyrics/import/SongProbe.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "music_lyrics/import/TileImportJob.h"
+#include "core/music_lyrics/import/TileImportJob.h"
 
-#include "music_lyrics/binding/Binding.h"
-#include "photos/image/PictureError.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/binding/Binding.h"
+#include "core/image/PictureError.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

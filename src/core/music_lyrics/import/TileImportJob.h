@@ -1,7 +1,7 @@
 #pragma once
 
-#include "music_lyrics/import/TilePicture.h"
-#include "platform/JobProgress.h"
+#include "core/music_lyrics/import/TilePicture.h"
+#include "core/platform/JobProgress.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "music_lyrics/import/TilePicture.h"
+#include "core/music_lyrics/import/TilePicture.h"
 
-#include "photos/image/BmpFile.h"
+#include "core/image/BmpFile.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/ksc/KaraokeSchedule.h"
+#include "core/music_lyrics/ksc/KaraokeSchedule.h"
 
 namespace album {
 

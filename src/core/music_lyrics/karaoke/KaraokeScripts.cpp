@@ -1,9 +1,9 @@
-#include "music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
-#include "music_lyrics/MusicLyricsFiles.h"
-#include "music_lyrics/lrc/LyricsFileCheck.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/music_lyrics/MusicLyricsFiles.h"
+#include "core/music_lyrics/lrc/LyricsFileCheck.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

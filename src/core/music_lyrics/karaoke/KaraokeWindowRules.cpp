@@ -1,7 +1,7 @@
-#include "music_lyrics/karaoke/KaraokeWindowRules.h"
+#include "core/music_lyrics/karaoke/KaraokeWindowRules.h"
 
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 namespace album {
 

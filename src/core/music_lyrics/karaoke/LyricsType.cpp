@@ -1,6 +1,6 @@
-#include "music_lyrics/karaoke/LyricsType.h"
+#include "core/music_lyrics/karaoke/LyricsType.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "music_lyrics/ksc/ChineseScriptConverter.h"
+#include "core/music_lyrics/ksc/ChineseScriptConverter.h"
 
 #include <opencc.h>
 

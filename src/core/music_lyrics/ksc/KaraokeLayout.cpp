@@ -1,4 +1,4 @@
-#include "music_lyrics/ksc/KaraokeLayout.h"
+#include "core/music_lyrics/ksc/KaraokeLayout.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/ksc/KaraokeStyle.h"
+#include "core/music_lyrics/ksc/KaraokeStyle.h"
 
 #include <QColor>
 #include <QFont>

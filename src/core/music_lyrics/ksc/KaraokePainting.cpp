@@ -1,8 +1,8 @@
-#include "music_lyrics/ksc/KaraokePainting.h"
+#include "core/music_lyrics/ksc/KaraokePainting.h"
 
-#include "music_lyrics/ksc/KaraokeSchedule.h"
+#include "core/music_lyrics/ksc/KaraokeSchedule.h"
 
-#include "platform/OutlinedText.h"
+#include "core/render/OutlinedText.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "music_lyrics/ksc/KaraokeSchedule.h"
+#include "core/music_lyrics/ksc/KaraokeSchedule.h"
 
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
-#include "workspace/Table.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/project/Table.h"
 
 #include <QFontMetrics>
 

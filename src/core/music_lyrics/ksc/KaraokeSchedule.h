@@ -1,8 +1,8 @@
 #pragma once
 
-#include "music_lyrics/ksc/KaraokeLayout.h"
-#include "music_lyrics/ksc/KaraokeScript.h"
-#include "music_lyrics/ksc/KaraokeStyle.h"
+#include "core/music_lyrics/ksc/KaraokeLayout.h"
+#include "core/music_lyrics/ksc/KaraokeScript.h"
+#include "core/music_lyrics/ksc/KaraokeStyle.h"
 
 #include <QRect>
 #include <QSize>

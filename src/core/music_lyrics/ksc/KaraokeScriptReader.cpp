@@ -1,8 +1,8 @@
-#include "music_lyrics/ksc/KaraokeScriptReader.h"
+#include "core/music_lyrics/ksc/KaraokeScriptReader.h"
 
-#include "music_lyrics/ksc/KaraokeScriptSyntax.h"
-#include "music_lyrics/ksc/KaraokeTiming.h"
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/ksc/KaraokeScriptSyntax.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 #include <QFontMetrics>
 

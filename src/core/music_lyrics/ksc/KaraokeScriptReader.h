@@ -1,7 +1,7 @@
 #pragma once
 
-#include "music_lyrics/ksc/KaraokeScript.h"
-#include "music_lyrics/ksc/ChineseScriptConverter.h"
+#include "core/music_lyrics/ksc/KaraokeScript.h"
+#include "core/music_lyrics/ksc/ChineseScriptConverter.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "music_lyrics/ksc/KaraokeStyle.h"
+#include "core/music_lyrics/ksc/KaraokeStyle.h"
 
-#include "platform/ColourNumber.h"
-#include "workspace/TableColumns.h"
+#include "core/platform/ColourNumber.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
-#include "music_lyrics/ksc/KaraokeTiming.h"
+#include "core/music_lyrics/ksc/KaraokeTiming.h"
 
-#include "platform/ClockText.h"
+#include "core/platform/ClockText.h"
 
 #include <cfenv>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "music_lyrics/lrc/LrcReader.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
 
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/lrc/LrcTimeline.h"
+#include "core/music_lyrics/lrc/LrcTimeline.h"
 
 #include <QStringList>
 

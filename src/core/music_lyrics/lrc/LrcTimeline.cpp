@@ -1,6 +1,6 @@
-#include "music_lyrics/lrc/LrcTimeline.h"
+#include "core/music_lyrics/lrc/LrcTimeline.h"
 
-#include "platform/ClockText.h"
+#include "core/platform/ClockText.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
-#include "music_lyrics/lrc/LyricsTextFile.h"
+#include "core/music_lyrics/lrc/LyricsTextFile.h"
 
-#include "music_lyrics/lrc/LyricsFileCheck.h"
+#include "core/music_lyrics/lrc/LyricsFileCheck.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "music_lyrics/playback/SilentPlaybackClock.h"
+#include "core/music_lyrics/playback/SilentPlaybackClock.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music_lyrics/playback/PlaybackClock.h"
+#include "core/music_lyrics/playback/PlaybackClock.h"
 
 #include <functional>
 

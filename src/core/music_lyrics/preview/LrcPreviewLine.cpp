@@ -1,7 +1,7 @@
-#include "music_lyrics/preview/LrcPreviewLine.h"
+#include "core/music_lyrics/preview/LrcPreviewLine.h"
 
-#include "music_lyrics/lrc/LrcReader.h"
-#include "workspace/Table.h"
+#include "core/music_lyrics/lrc/LrcReader.h"
+#include "core/project/Table.h"
 
 namespace album {
 

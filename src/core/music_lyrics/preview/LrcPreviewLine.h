@@ -1,7 +1,7 @@
 #pragma once
 
-#include "music_lyrics/lrc/LrcTimeline.h"
-#include "music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/lrc/LrcTimeline.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
 
 #include <QString>
 

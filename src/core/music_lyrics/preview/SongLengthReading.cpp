@@ -1,6 +1,6 @@
-#include "music_lyrics/preview/SongLengthReading.h"
+#include "core/music_lyrics/preview/SongLengthReading.h"
 
-#include "music_lyrics/import/SongProbe.h"
+#include "core/music_lyrics/import/SongProbe.h"
 
 namespace album {
 

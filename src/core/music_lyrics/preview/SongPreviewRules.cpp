@@ -1,8 +1,8 @@
-#include "music_lyrics/preview/SongPreviewRules.h"
+#include "core/music_lyrics/preview/SongPreviewRules.h"
 
-#include "platform/ClockText.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/platform/ClockText.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 namespace album {
 

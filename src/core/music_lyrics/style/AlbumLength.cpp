@@ -1,6 +1,6 @@
-#include "music_lyrics/style/AlbumLength.h"
+#include "core/music_lyrics/style/AlbumLength.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/InformationColumn.h"
+#include "core/project/InformationColumn.h"
 
 #include <QString>
 

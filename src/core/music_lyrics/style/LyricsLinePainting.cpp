@@ -1,8 +1,8 @@
-#include "music_lyrics/style/LyricsLinePainting.h"
+#include "core/music_lyrics/style/LyricsLinePainting.h"
 
-#include "music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
 
-#include "platform/OutlinedText.h"
+#include "core/render/OutlinedText.h"
 
 #include <QFontMetrics>
 #include <QPainter>

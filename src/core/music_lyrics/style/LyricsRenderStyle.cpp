@@ -1,8 +1,8 @@
-#include "music_lyrics/style/LyricsRenderStyle.h"
+#include "core/music_lyrics/style/LyricsRenderStyle.h"
 
-#include "platform/ColourNumber.h"
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/platform/ColourNumber.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
-#include "music_lyrics/style/LyricsStyleChoice.h"
+#include "core/music_lyrics/style/LyricsStyleChoice.h"
 
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
-#include "music_lyrics/style/StyleColours.h"
+#include "core/music_lyrics/style/StyleColours.h"
 
-#include "effects/NamedColours.h"
-#include "platform/ColourNumber.h"
+#include "core/platform/NamedColours.h"
+#include "core/platform/ColourNumber.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "photos/browser/BrowserLayout.h"
+#include "core/photos/browser/BrowserLayout.h"
 
 #include <algorithm>
 

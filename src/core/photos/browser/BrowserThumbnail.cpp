@@ -1,9 +1,9 @@
-#include "photos/browser/BrowserThumbnail.h"
+#include "core/photos/browser/BrowserThumbnail.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/image/ShellThumbnail.h"
-#include "photos/import/GridThumbnail.h"
-#include "platform/ColourNumber.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/ShellThumbnail.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/platform/ColourNumber.h"
 
 #include <QFileInfo>
 #include <QPainter>

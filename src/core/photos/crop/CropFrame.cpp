@@ -1,7 +1,7 @@
-#include "photos/crop/CropFrame.h"
+#include "core/photos/crop/CropFrame.h"
 
-#include "photos/crop/CropTexts.h"
-#include "photos/crop/SlotCrop.h"
+#include "core/photos/crop/CropTexts.h"
+#include "core/photos/crop/SlotCrop.h"
 
 #include <algorithm>
 #include <cmath>

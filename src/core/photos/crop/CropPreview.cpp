@@ -1,7 +1,7 @@
-#include "photos/crop/CropPreview.h"
+#include "core/photos/crop/CropPreview.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/import/DecodedPhoto.h"
+#include "core/image/JpegInfo.h"
+#include "core/photos/pictures/DecodedPhoto.h"
 
 namespace album {
 

@@ -1,4 +1,4 @@
-#include "photos/crop/CropTexts.h"
+#include "core/photos/crop/CropTexts.h"
 
 namespace album {
 

@@ -1,7 +1,7 @@
-#include "photos/crop/SlotCrop.h"
+#include "core/photos/crop/SlotCrop.h"
 
-#include "photos/import/SlotPicture.h"
-#include "workspace/Project.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/project/Project.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photos/image/PhotoFitting.h"
+#include "core/image/PhotoFitting.h"
 
 #include <QRect>
 #include <QSize>

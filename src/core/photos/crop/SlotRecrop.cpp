@@ -1,16 +1,16 @@
-#include "photos/crop/SlotRecrop.h"
+#include "core/photos/crop/SlotRecrop.h"
 
-#include "photos/crop/CropTexts.h"
-#include "photos/crop/SlotCrop.h"
-#include "photos/image/AreaResample.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "photos/image/RenderingCanvas.h"
-#include "photos/import/DecodedPhoto.h"
-#include "photos/import/SlotPicture.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/photos/crop/CropTexts.h"
+#include "core/photos/crop/SlotCrop.h"
+#include "core/image/AreaResample.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/image/RenderingCanvas.h"
+#include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 #include <QFileInfo>
 

@@ -1,14 +1,14 @@
-#include "photos/deletion/PhotoDeletion.h"
+#include "core/photos/deletion/PhotoDeletion.h"
 
-#include "photos/PhotoList.h"
-#include "photos/deletion/PhotoRemoval.h"
-#include "photos/image/PhotoFitting.h"
-#include "photos/image/PictureError.h"
-#include "photos/import/DecodedPhoto.h"
-#include "photos/import/GridThumbnail.h"
-#include "platform/FolderOps.h"
-#include "platform/Notifier.h"
-#include "workspace/Project.h"
+#include "core/project/PhotoList.h"
+#include "core/photos/deletion/PhotoRemoval.h"
+#include "core/image/PhotoFitting.h"
+#include "core/image/PictureError.h"
+#include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/platform/FolderOps.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
 
 namespace album {
 

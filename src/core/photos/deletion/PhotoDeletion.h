@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/PhotoRefill.h"
+#include "core/photos/deletion/PhotoRefill.h"
 
 namespace album {
 

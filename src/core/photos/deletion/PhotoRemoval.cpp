@@ -1,10 +1,10 @@
-#include "photos/deletion/PhotoRemoval.h"
+#include "core/photos/deletion/PhotoRemoval.h"
 
-#include "photos/PhotoList.h"
-#include "photos/import/GridThumbnail.h"
-#include "platform/FolderOps.h"
-#include "templates/TemplateFolderCompaction.h"
-#include "workspace/Project.h"
+#include "core/project/PhotoList.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/platform/FolderOps.h"
+#include "core/templates/TemplateFolderCompaction.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 #include <QSet>

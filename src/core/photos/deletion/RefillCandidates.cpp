@@ -1,6 +1,6 @@
-#include "photos/deletion/RefillCandidates.h"
+#include "core/photos/deletion/RefillCandidates.h"
 
-#include "workspace/Project.h"
+#include "core/project/Project.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/RandomIndex.h"
+#include "core/templates/RandomIndex.h"
 
 #include <QList>
 

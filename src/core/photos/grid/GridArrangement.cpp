@@ -1,4 +1,4 @@
-#include "photos/grid/GridArrangement.h"
+#include "core/photos/grid/GridArrangement.h"
 
 #include <algorithm>
 

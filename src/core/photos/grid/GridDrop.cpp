@@ -1,4 +1,4 @@
-#include "photos/grid/GridDrop.h"
+#include "core/photos/grid/GridDrop.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "photos/grid/GridScrolling.h"
+#include "core/photos/grid/GridScrolling.h"
 
-#include "photos/grid/GridArrangement.h"
+#include "core/photos/grid/GridArrangement.h"
 
 #include <algorithm>
 

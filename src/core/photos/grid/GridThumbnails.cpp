@@ -1,8 +1,8 @@
-#include "photos/grid/GridThumbnails.h"
+#include "core/photos/grid/GridThumbnails.h"
 
-#include "photos/image/BmpFile.h"
-#include "photos/image/PictureError.h"
-#include "photos/import/GridThumbnail.h"
+#include "core/image/BmpFile.h"
+#include "core/image/PictureError.h"
+#include "core/photos/pictures/GridThumbnail.h"
 
 #include <QFileInfo>
 

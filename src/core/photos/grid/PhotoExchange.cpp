@@ -1,8 +1,8 @@
-#include "photos/grid/PhotoExchange.h"
+#include "core/photos/grid/PhotoExchange.h"
 
-#include "photos/import/GridThumbnail.h"
-#include "templates/TemplateFolderCompaction.h"
-#include "workspace/Project.h"
+#include "core/photos/pictures/GridThumbnail.h"
+#include "core/templates/TemplateFolderCompaction.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 

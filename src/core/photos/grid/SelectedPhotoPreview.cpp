@@ -1,7 +1,7 @@
-#include "photos/grid/SelectedPhotoPreview.h"
+#include "core/photos/grid/SelectedPhotoPreview.h"
 
-#include "photos/image/ShellThumbnail.h"
-#include "workspace/Project.h"
+#include "core/image/ShellThumbnail.h"
+#include "core/project/Project.h"
 
 namespace album {
 

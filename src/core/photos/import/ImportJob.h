@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/JobProgress.h"
-#include "templates/RandomIndex.h"
+#include "core/platform/JobProgress.h"
+#include "core/templates/RandomIndex.h"
 
 #include <QList>
 #include <QSize>

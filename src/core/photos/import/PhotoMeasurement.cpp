@@ -1,8 +1,8 @@
-#include "photos/import/PhotoMeasurement.h"
+#include "core/photos/import/PhotoMeasurement.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/image/PictureError.h"
-#include "workspace/TableColumns.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/PictureError.h"
+#include "core/project/TableColumns.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "production/encoder/MclEncoder.h"
+#include "core/production/encoder/MclEncoder.h"
 
-#include "production/encoder/MediaWriter.h"
+#include "core/production/encoder/MediaWriter.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "production/encoder/LeadingSound.h"
-#include "production/encoder/OutputProfile.h"
+#include "core/production/encoder/LeadingSound.h"
+#include "core/production/encoder/OutputProfile.h"
 
 #include <QElapsedTimer>
 #include <QString>

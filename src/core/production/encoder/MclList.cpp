@@ -1,6 +1,6 @@
-#include "production/encoder/MclList.h"
+#include "core/production/encoder/MclList.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QFile>
 

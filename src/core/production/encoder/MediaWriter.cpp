@@ -1,4 +1,4 @@
-#include "production/encoder/MediaWriter.h"
+#include "core/production/encoder/MediaWriter.h"
 
 #include <QFile>
 

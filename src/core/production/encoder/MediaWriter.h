@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FfmpegHandles.h"
-#include "production/encoder/OutputProfile.h"
-#include "production/encoder/SoundFeed.h"
+#include "core/platform/FfmpegHandles.h"
+#include "core/production/encoder/OutputProfile.h"
+#include "core/production/encoder/SoundFeed.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "production/encoder/OutputProfile.h"
+#include "core/production/encoder/OutputProfile.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,4 +1,4 @@
-#include "production/encoder/SoundFeed.h"
+#include "core/production/encoder/SoundFeed.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FfmpegHandles.h"
-#include "production/encoder/LeadingSound.h"
+#include "core/platform/FfmpegHandles.h"
+#include "core/production/encoder/LeadingSound.h"
 
 #include <QString>
 #include <QStringList>

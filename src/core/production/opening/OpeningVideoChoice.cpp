@@ -1,7 +1,7 @@
-#include "production/opening/OpeningVideoChoice.h"
+#include "core/production/opening/OpeningVideoChoice.h"
 
-#include "production/opening/VideoClip.h"
-#include "workspace/ProjectSettings.h"
+#include "core/production/opening/VideoClip.h"
+#include "core/project/ProjectSettings.h"
 
 #include <QFileInfo>
 

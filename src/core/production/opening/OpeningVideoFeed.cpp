@@ -1,6 +1,6 @@
-#include "production/opening/OpeningVideoFeed.h"
+#include "core/production/opening/OpeningVideoFeed.h"
 
-#include "production/opening/VideoClip.h"
+#include "core/production/opening/VideoClip.h"
 
 namespace album {
 

@@ -1,6 +1,6 @@
-#include "production/opening/VideoClip.h"
+#include "core/production/opening/VideoClip.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "templates/preview/PreviewDetails.h"
+#include "core/templates/preview/PreviewDetails.h"
 
-#include "workspace/Table.h"
-#include "workspace/TableColumns.h"
+#include "core/project/Table.h"
+#include "core/project/TableColumns.h"
 
 namespace album {
 

@@ -1,12 +1,12 @@
-#include "templates/preview/PreviewTree.h"
+#include "core/templates/preview/PreviewTree.h"
 
-#include "photos/image/JpegInfo.h"
-#include "photos/image/JpegWriter.h"
-#include "photos/image/PictureError.h"
-#include "photos/image/ShellThumbnail.h"
-#include "platform/FolderOps.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "workspace/Project.h"
+#include "core/image/JpegInfo.h"
+#include "core/image/JpegWriter.h"
+#include "core/image/PictureError.h"
+#include "core/image/ShellThumbnail.h"
+#include "core/platform/FolderOps.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/project/Project.h"
 
 #include <QFile>
 

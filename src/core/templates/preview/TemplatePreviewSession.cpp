@@ -1,11 +1,11 @@
-#include "templates/preview/TemplatePreviewSession.h"
+#include "core/templates/preview/TemplatePreviewSession.h"
 
-#include "photos/image/PictureError.h"
-#include "platform/FolderOps.h"
-#include "production/player/TemplatePlayer.h"
-#include "templates/TemplateInstanceUnpacking.h"
-#include "templates/TemplateMarker.h"
-#include "workspace/Project.h"
+#include "core/image/PictureError.h"
+#include "core/platform/FolderOps.h"
+#include "core/render/player/TemplatePlayer.h"
+#include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/render/TemplateMarker.h"
+#include "core/project/Project.h"
 
 #include <QPainter>
 

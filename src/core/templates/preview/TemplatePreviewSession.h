@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/preview/PreviewTree.h"
+#include "core/templates/preview/PreviewTree.h"
 
 #include <QImage>
 #include <QString>

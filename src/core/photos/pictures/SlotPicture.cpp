@@ -1,0 +1,57 @@
+#include "core/photos/pictures/SlotPicture.h"
+
+#include "core/image/JpegWriter.h"
+#include "core/image/RenderingCanvas.h"
+#include "core/photos/pictures/DecodedPhoto.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
+
+#include <QFileInfo>
+
+namespace album {
+
+FitSettings CropSettings(const ProjectSettings &settings)
+{
+    FitSettings fit;
+    fit.landscape = settings.LandscapeCropSetting == QStringLiteral("横照片剪裁成模板特效默认效果")
+                        ? LandscapeFit::TemplateDefault
+                        : LandscapeFit::FullScreen;
+    fit.portrait = settings.PortraitCropSetting == QStringLiteral("竖照片使用模板特效默认效果")
+                       ? PortraitFit::TemplateDefault
+                       : PortraitFit::Enlarge;
+    return fit;
+}
+
+SlotLayout SlotLayoutOfRow(const QStringList &row, const ProjectSettings &settings)
+{
+    const QSize photo(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+    const QSize slot(SlotSide(row[PhotoCol::SlotWidth]), SlotSide(row[PhotoCol::SlotHeight]));
+    return LayoutPhotoForSlot(photo, slot, CropSettings(settings));
+}
+
+QString SlotPicturePath(const Project &project, const QStringList &row)
+{
+    const QString base = project.library.PhotoCopyBase.isEmpty()
+                             ? project.paths().instancesRoot() + QStringLiteral("tp_wjj_")
+                             : project.library.PhotoCopyBase;
+    return base + row[PhotoCol::InstanceFolder] + QLatin1Char('/') + row[PhotoCol::SlotPicture]
+           + project.settings.Edit_kuozhanming_3;
+}
+
+void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPhoto &photo)
+{
+    const SlotLayout layout = SlotLayoutOfRow(row, project.settings);
+    if (SlotSide(row[PhotoCol::SlotWidth]) == 0 || SlotSide(row[PhotoCol::SlotHeight]) == 0) {
+        // The target box of photos without a slot size.
+        project.settings.Edit_Width = QString::number(kFreeSlotBox.width());
+        project.settings.Edit_height = QString::number(kFreeSlotBox.height());
+    }
+    const QSize visible = layout.drawn.boundedTo(layout.canvas);
+    const QImage shown = photo.renderTopLeft(layout.drawn, visible);
+    const QImage canvas = RenderOnCanvas(shown, layout.canvas, visible);
+    const QString target = SlotPicturePath(project, row);
+    EnsureFolder(QFileInfo(target).path());
+    WriteJpeg(canvas, target, kSlotPictureJpegQuality);
+}
+
+}  // namespace album

@@ -1,0 +1,230 @@
+#include "core/render/player/LoadedMovie.h"
+
+#include "core/render/player/MovieAssetPath.h"
+#include "core/render/player/PictureFile.h"
+#include "core/render/player/RendererPictureBytes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <rlottie.h>
+
+#include <cstring>
+
+
+namespace album {
+
+namespace {
+
+// Largest movie file the player reads.
+constexpr qint64 kMaxMovieFileBytes = 256LL * 1024 * 1024;
+
+// What a picture that is not in place draws: nothing.
+const QByteArray &emptyPictureUri()
+{
+    static const QByteArray uri = [] {
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(blank).toBase64();
+    }();
+    return uri;
+}
+
+}  // namespace
+
+LoadedMovie::~LoadedMovie() = default;
+
+std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        error = QStringLiteral("the file does not exist");
+        return nullptr;
+    }
+    if (file.size() > kMaxMovieFileBytes) {
+        error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxMovieFileBytes);
+        return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return nullptr;
+    }
+    const QByteArray bytes = file.read(kMaxMovieFileBytes + 1);
+
+    std::unique_ptr<LoadedMovie> movie(new LoadedMovie);
+    if (!parseMovieDocument(bytes, movie->m_document, error))
+        return nullptr;
+    movie->m_path = QFileInfo(path).absoluteFilePath();
+    movie->m_folder = QFileInfo(path).absolutePath();
+    for (const MovieImageAsset &asset : movie->m_document.pictures) {
+        Picture picture;
+        picture.asset = asset;
+        const MovieAssetLocation location = resolveMovieAsset(movie->m_folder, asset.folder, asset.file);
+        if (location.allowed())
+            picture.path = location.path;
+        else
+            picture.problem = QStringLiteral("picture \"%1%2\" refused: %3").arg(asset.folder, asset.file, location.refusal);
+        movie->readPicture(picture);
+        movie->m_pictures.append(picture);
+    }
+    if (!movie->buildAnimation(error))
+        return nullptr;
+    return movie;
+}
+
+bool LoadedMovie::readPicture(Picture &picture)
+{
+    if (picture.ready || picture.path.isEmpty())
+        return false;
+    // The path was checked when the movie was loaded; a link may have been put
+    // in its place since, so check again.
+    const MovieAssetLocation location = resolveMovieAsset(m_folder, picture.asset.folder, picture.asset.file);
+    if (!location.allowed()) {
+        picture.problem = QStringLiteral("picture \"%1%2\" refused: %3")
+                              .arg(picture.asset.folder, picture.asset.file, location.refusal);
+        return false;
+    }
+    QString error;
+    const PictureFileContent content = readPictureFile(picture.path, error);
+    if (content.picture.isNull()) {
+        picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
+        return false;
+    }
+    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
+                                                             : picture.asset.box;
+    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+    picture.problem.clear();
+    picture.ready = true;
+    return true;
+}
+
+bool LoadedMovie::buildAnimation(QString &error)
+{
+    QList<QByteArray> uris;
+    QList<SlotBoxChange> boxChanges;
+    uris.reserve(m_pictures.size());
+    for (const Picture &picture : m_pictures) {
+        uris.append(picture.ready ? picture.dataUri : emptyPictureUri());
+        if (picture.ready && picture.asset.box.isValid() && picture.box != picture.asset.box)
+            boxChanges.append({picture.asset.id, picture.asset.box, picture.box});
+    }
+    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges);
+    if (json.isEmpty()) {
+        error = QStringLiteral("the movie's assets cannot be taken apart");
+        return false;
+    }
+    // No cache: the same movie file may come back with other pictures.
+    std::unique_ptr<rlottie::Animation> animation =
+        rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
+    if (!animation || animation->totalFrame() == 0) {
+        error = QStringLiteral("the renderer cannot read the animation");
+        return false;
+    }
+    m_animation = std::move(animation);
+    return true;
+}
+
+int LoadedMovie::totalFrames() const
+{
+    return m_animation ? static_cast<int>(m_animation->totalFrame()) : 0;
+}
+
+double LoadedMovie::frameRate() const
+{
+    return m_animation ? m_animation->frameRate() : 0.0;
+}
+
+bool LoadedMovie::refreshPictures(QString &error)
+{
+    bool arrived = false;
+    for (Picture &picture : m_pictures)
+        arrived = readPicture(picture) || arrived;
+    return !arrived || buildAnimation(error);
+}
+
+bool LoadedMovie::picturesReady() const
+{
+    for (const Picture &picture : m_pictures) {
+        if (!picture.ready)
+            return false;
+    }
+    return true;
+}
+
+QStringList LoadedMovie::problems() const
+{
+    QStringList lines;
+    for (const Picture &picture : m_pictures) {
+        if (!picture.ready)
+            lines.append(picture.problem);
+    }
+    return lines;
+}
+
+QSize LoadedMovie::movieSize() const
+{
+    if (!m_animation)
+        return {};
+    size_t width = 0;
+    size_t height = 0;
+    m_animation->size(width, height);
+    return {int(width), int(height)};
+}
+
+const QImage &LoadedMovie::render(int frame, QSize size, QRect content)
+{
+    QImage *buffer = nullptr;
+    for (QImage &candidate : m_buffers) {
+        if (candidate.size() == size && candidate.format() == QImage::Format_ARGB32_Premultiplied
+            && candidate.isDetached()) {
+            buffer = &candidate;
+            break;
+        }
+    }
+    if (!buffer) {
+        // Every buffer is held elsewhere or has another size: a fresh one takes
+        // a slot, and the pictures handed out keep their frames.
+        buffer = &m_buffers[m_nextBuffer];
+        m_nextBuffer = (m_nextBuffer + 1) % m_buffers.size();
+        *buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (buffer->isNull())
+            return *buffer;
+    }
+    // A buffer shared with a picture handed out would be copied by bits()
+    // before being painted over; the buffer chosen is held by nobody else.
+    buffer->fill(Qt::transparent);
+    uchar *bits = buffer->bits();
+    const qsizetype stride = buffer->bytesPerLine();
+    // The renderer counts frames from the movie's first frame ("ip"). It
+    // clears whole rows of the stride from its surface's first pixel on.
+    const QRect inside = content.isEmpty() ? QRect() : content.intersected(buffer->rect());
+    if (inside.isEmpty()) {
+        rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
+                                 static_cast<size_t>(size.height()), static_cast<size_t>(stride));
+        m_animation->renderSync(static_cast<size_t>(frame), surface);
+        return *buffer;
+    }
+    if (inside.topLeft() == QPoint(0, 0)) {
+        // Stretched into the content's rows of the buffer itself.
+        rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(inside.width()),
+                                 static_cast<size_t>(inside.height()), static_cast<size_t>(stride));
+        m_animation->renderSync(static_cast<size_t>(frame), surface, false);
+        return *buffer;
+    }
+    // Content away from the corner: the renderer's clearing would run past
+    // the buffer's end, so it renders into a picture of its own, copied in.
+    if (m_stretched.size() != inside.size())
+        m_stretched = QImage(inside.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_stretched.isNull())
+        return *buffer;
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_stretched.bits()), static_cast<size_t>(inside.width()),
+                             static_cast<size_t>(inside.height()), static_cast<size_t>(m_stretched.bytesPerLine()));
+    m_animation->renderSync(static_cast<size_t>(frame), surface, false);
+    const size_t rowBytes = static_cast<size_t>(inside.width()) * 4;
+    for (int y = 0; y < inside.height(); ++y)
+        std::memcpy(bits + (inside.y() + y) * stride + inside.x() * 4, m_stretched.constScanLine(y), rowBytes);
+    return *buffer;
+}
+
+}  // namespace album

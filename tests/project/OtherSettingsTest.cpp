@@ -1,0 +1,102 @@
+#include "core/project/OtherSettings.h"
+#include "core/project/ProjectSettings.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace album {
+namespace {
+
+// The five settings the dialog writes, in the order of OtherSetting.
+QStringList fiveSettings(const ProjectSettings &s)
+{
+    return {s.Edit_VCDSVCDDVD_zhishi, s.Edit_huanmian_zhiliang, s.LandscapeCropSetting, s.PortraitCropSetting,
+            s.TextOutlineSetting};
+}
+
+TEST(OtherSettingsTest, GroupsAndTheirOptions)
+{
+    const struct {
+        OtherSetting setting;
+        const char *title;
+        const char *texts[2];
+        const char *values[2];
+        int defaultOption;
+    } cases[] = {
+        {OtherSetting::TelevisionSystem, "电视制式", {"PAL制式", "NTSC制式"}, {"PAL", "NTSC"}, 0},
+        {OtherSetting::PictureQuality, "画面质量", {"一般画质", "高清画质"}, {"yiban_huazhi", "gaoqing_huazhi"}, 1},
+        {OtherSetting::LandscapeCrop,
+         "导入照片时，对横照片的剪裁效果   (支持单张照片模板效果)",
+         {"横照片剪裁成全屏效果", "横照片剪裁成模板特效默认效果"},
+         {"横照片剪裁成全屏效果", "横照片剪裁成模板特效默认效果"},
+         0},
+        {OtherSetting::PortraitCrop,
+         "导入照片时，对竖照片的剪裁效果   (支持单张照片模板效果)",
+         {"竖照片剪裁成局部放大效果", "竖照片使用模板特效默认效果"},
+         {"竖照片剪裁成局部放大效果", "竖照片使用模板特效默认效果"},
+         0},
+        {OtherSetting::TextOutline,
+         "歌词、卡拉OK和字幕文字   (深色描边让文字在浅色画面上也看得清)",
+         {"文字加深色描边", "文字不加描边"},
+         {"wenzi_miaobian", "wenzi_wu_miaobian"},
+         0},
+    };
+    const QList<OtherSettingGroup> groups = OtherSettingGroups();
+    ASSERT_EQ(groups.size(), 5);
+    const ProjectSettings defaults;
+    for (int g = 0; g < 5; ++g) {
+        const auto &c = cases[g];
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(groups[g].setting, c.setting);
+        EXPECT_EQ(OtherSettingGroupOf(c.setting).setting, c.setting);
+        EXPECT_EQ(OtherSettingGroupOf(c.setting).title, QString::fromUtf8(c.title));
+        EXPECT_EQ(groups[g].title, QString::fromUtf8(c.title));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(groups[g].options[i].text, QString::fromUtf8(c.texts[i]));
+            EXPECT_EQ(groups[g].options[i].value, QString::fromUtf8(c.values[i]));
+        }
+        EXPECT_EQ(OtherSettingOptionIndex(defaults, c.setting), c.defaultOption);
+        EXPECT_EQ(OtherSettingValue(defaults, c.setting), QString::fromUtf8(c.values[c.defaultOption]));
+    }
+}
+
+// Each choice writes its own setting and leaves the other four as they were;
+// in particular a crop option never touches the television system.
+TEST(OtherSettingsTest, AChoiceWritesOnlyItsSetting)
+{
+    for (const OtherSettingGroup &group : OtherSettingGroups()) {
+        SCOPED_TRACE(group.title.toStdString());
+        const int slot = static_cast<int>(group.setting);
+        ProjectSettings settings;
+        settings.Edit_VCDSVCDDVD_zhishi = QStringLiteral("NTSC");  // not the default, to see it kept
+        for (int option : {1, 0, 1}) {
+            QStringList expected = fiveSettings(settings);
+            expected[slot] = group.options[option].value;
+            ASSERT_TRUE(ChooseOtherSetting(settings, group.setting, option));
+            EXPECT_EQ(fiveSettings(settings), expected);
+            EXPECT_EQ(OtherSettingOptionIndex(settings, group.setting), option);
+        }
+        const QStringList before = fiveSettings(settings);
+        EXPECT_FALSE(ChooseOtherSetting(settings, group.setting, 2));
+        EXPECT_FALSE(ChooseOtherSetting(settings, group.setting, -1));
+        EXPECT_EQ(fiveSettings(settings), before);
+    }
+    ProjectSettings odd;
+    odd.Edit_huanmian_zhiliang = QStringLiteral("chaoqing");
+    EXPECT_EQ(OtherSettingOptionIndex(odd, OtherSetting::PictureQuality), -1);
+}
+
+// The outline is on by default and only the "文字不加描边" value turns it off.
+TEST(OtherSettingsTest, TextOutlineIsOnUnlessTurnedOff)
+{
+    ProjectSettings settings;
+    EXPECT_TRUE(TextOutlineOn(settings));
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::TextOutline, 1));
+    EXPECT_FALSE(TextOutlineOn(settings));
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::TextOutline, 0));
+    EXPECT_TRUE(TextOutlineOn(settings));
+}
+
+}  // namespace
+}  // namespace album
