@@ -3,7 +3,7 @@
 // Every decoration of shippedDecorations() is drawn; the program fails when
 // one is missing here or cannot be written.
 
-#include "effects/Decorations.h"
+#include "core/effects/Decorations.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include "SampleMelody.h"
 
-#include "platform/FfmpegHandles.h"
+#include "core/platform/FfmpegHandles.h"
 
 #include <cstdio>
 #include <stdexcept>
