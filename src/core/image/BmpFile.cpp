@@ -19,7 +19,6 @@ constexpr int kFileHeaderLength = 14;
 constexpr int kInfoHeaderLength = 40;
 constexpr std::uint32_t kBiRgb = 0;
 constexpr qint64 kMaxPixels = qint64(1) << 28;  // far above any frame or photo slot
-constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
 void putU16(QByteArray &out, std::uint16_t value)
 {
@@ -74,8 +73,8 @@ QByteArray EncodeBmp(const QImage &picture)
     putU16(out, 24);
     putU32(out, kBiRgb);
     putU32(out, std::uint32_t(pixelBytes));
-    putU32(out, std::uint32_t(kPixelsPerMetre));
-    putU32(out, std::uint32_t(kPixelsPerMetre));
+    putU32(out, kBmpPixelsPerMetre);
+    putU32(out, kBmpPixelsPerMetre);
     putU32(out, 0);  // colours used
     putU32(out, 0);  // important colours
 

@@ -4,11 +4,16 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace album {
 
 // The working pictures (frames, thumbnails, scratch captures) are Windows BMP
 // files: BITMAPFILEHEADER + BITMAPINFOHEADER, 24 bits, BI_RGB, rows bottom-up
 // and padded to four bytes.
+
+// The resolution both BMP writers put in the header: 72 dots per inch.
+inline constexpr std::uint32_t kBmpPixelsPerMetre = 2835;
 
 // The bytes of a 24-bit BMP of `picture` (any format; alpha is dropped).
 QByteArray EncodeBmp(const QImage &picture);

@@ -1,5 +1,6 @@
 #include "core/image/FrameFile.h"
 
+#include "core/image/BmpFile.h"
 #include "core/image/PictureError.h"
 
 #include "core/platform/SystemErrorText.h"
@@ -18,7 +19,6 @@ namespace album {
 namespace {
 
 constexpr int kHeaderLength = 14 + 40;
-constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
 void putU32(char *at, std::uint32_t v)
 {
@@ -62,8 +62,8 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
     putU16(out + 26, 1);
     putU16(out + 28, 24);
     putU32(out + 34, std::uint32_t(stride * h));
-    putU32(out + 38, kPixelsPerMetre);
-    putU32(out + 42, kPixelsPerMetre);
+    putU32(out + 38, kBmpPixelsPerMetre);
+    putU32(out + 42, kBmpPixelsPerMetre);
 
     char *row = out + kHeaderLength;
     for (int y = h - 1; y >= 0; --y, row += stride) {

@@ -1,15 +1,14 @@
 #include "core/music_lyrics/MusicLyricsLists.h"
 
 #include "core/music_lyrics/style/LyricsStyleChoice.h"
+#include "core/project/StoredWords.h"
 #include "core/project/TableColumns.h"
 
 namespace album {
 
 namespace {
 
-const QString kNone = QStringLiteral("wu");
-
-QString boundOr(const QString &name, const QString &unbound) { return name == kNone ? unbound : name; }
+QString boundOr(const QString &name, const QString &unbound) { return name == kStoredNone ? unbound : name; }
 
 }  // namespace
 

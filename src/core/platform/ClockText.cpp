@@ -2,14 +2,10 @@
 
 namespace album {
 
-namespace {
-
 QString twoDigits(long long value)
 {
     return value < 10 ? QLatin1Char('0') + QString::number(value) : QString::number(value);
 }
-
-}  // namespace
 
 QString clockTextOfSeconds(long long seconds)
 {

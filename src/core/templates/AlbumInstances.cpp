@@ -3,6 +3,7 @@
 #include "core/image/JpegInfo.h"
 #include "core/image/PictureError.h"
 #include "core/templates/BarList.h"
+#include "core/project/StoredWords.h"
 #include "core/project/Project.h"
 
 #include <QFileInfo>
@@ -15,24 +16,21 @@ namespace album {
 
 namespace {
 
-const QString kLandscapePhoto = QStringLiteral("heng_zhao");
-const QString kPortraitPhoto = QStringLiteral("shu_zhao");
-
 // What a slot without a photo row of its own shows: what its template's slot
 // word allows, or the shape of the slot picture when either would do.
 QString orphanOrientation(const Project &project, int instance, int slot, const QString &slotWord)
 {
     if (slotWord == QLatin1String("heng"))
-        return kLandscapePhoto;
+        return kStoredLandscapePhoto;
     if (slotWord == QLatin1String("shu"))
-        return kPortraitPhoto;
+        return kStoredPortraitPhoto;
     const QString picture = project.paths().instanceFolder(instance) + QStringLiteral("picture_")
                             + QString::number(slot) + project.settings.Edit_kuozhanming_3;
     if (!QFileInfo::exists(picture))
         return QString();
     try {
         const QSize size = ReadJpegInfo(picture).displayedSize();
-        return size.width() >= size.height() ? kLandscapePhoto : kPortraitPhoto;
+        return size.width() >= size.height() ? kStoredLandscapePhoto : kStoredPortraitPhoto;
     } catch (const PictureError &) {
         return QString();
     }

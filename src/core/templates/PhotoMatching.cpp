@@ -2,6 +2,7 @@
 
 #include "core/platform/Notifier.h"
 #include "core/templates/BarList.h"
+#include "core/project/StoredWords.h"
 #include "core/project/Project.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace album {
 
 namespace {
 
-const QString kLandscapePhoto = QStringLiteral("heng_zhao");
-const QString kPortraitPhoto = QStringLiteral("shu_zhao");
 const QString kOne = QStringLiteral("1");
 
 enum class Phase { SinglesOnly, UpToTwo, All };
@@ -189,14 +188,14 @@ MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &rando
 
     {
         Matcher matcher(project, batch, random);
-        const Matcher::Side landscape{kLandscapePhoto,
+        const Matcher::Side landscape{kStoredLandscapePhoto,
                                       library.ListView_hengzhaopian_suijishu,
                                       library.ListView_hengzhaopian_suijishu_wei_1,
                                       QStringLiteral("picture_1h"),
                                       QStringLiteral("heng"),
                                       QStringLiteral("picture_1he不成立"),
                                       true};
-        const Matcher::Side portrait{kPortraitPhoto,
+        const Matcher::Side portrait{kStoredPortraitPhoto,
                                      library.ListView_shuzhaopian_suijishu,
                                      library.ListView_shuzhaopian_suijishu_wei_1,
                                      QStringLiteral("picture_1s"),
@@ -209,18 +208,18 @@ MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &rando
                 progress();
             if (phase == Phase::SinglesOnly) {
                 const Table *candidates = nullptr;
-                if (matcher.hasOrientation(r, kLandscapePhoto))
+                if (matcher.hasOrientation(r, kStoredLandscapePhoto))
                     candidates = &library.ListView_hengzhaopian_suijishu;
-                else if (matcher.hasOrientation(r, kPortraitPhoto))
+                else if (matcher.hasOrientation(r, kStoredPortraitPhoto))
                     candidates = &library.ListView_shuzhaopian_suijishu;
                 if (candidates) {
                     if (const QStringList *drawn = matcher.draw(*candidates))
                         matcher.place(r, *drawn, matcher.newInstance(), QStringLiteral("picture_1"), 1);
                 }
             } else {
-                if (matcher.hasOrientation(r, kLandscapePhoto) && !matcher.placed(r))
+                if (matcher.hasOrientation(r, kStoredLandscapePhoto) && !matcher.placed(r))
                     matcher.step(r, landscape);
-                if (matcher.hasOrientation(r, kPortraitPhoto) && !matcher.placed(r))
+                if (matcher.hasOrientation(r, kStoredPortraitPhoto) && !matcher.placed(r))
                     matcher.step(r, portrait);
             }
 

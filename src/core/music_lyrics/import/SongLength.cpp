@@ -1,12 +1,12 @@
 #include "core/music_lyrics/import/SongLength.h"
 
+#include "core/platform/ClockText.h"
+
 namespace album {
 
 namespace {
 
 qint64 wholeSeconds(qint64 milliseconds) { return milliseconds > 0 ? milliseconds / 1000 : 0; }
-
-QString twoDigits(qint64 value) { return (value < 10 ? QStringLiteral("0") : QString()) + QString::number(value); }
 
 }  // namespace
 

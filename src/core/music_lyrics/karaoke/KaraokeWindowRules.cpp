@@ -1,15 +1,10 @@
 #include "core/music_lyrics/karaoke/KaraokeWindowRules.h"
 
+#include "core/platform/ClockText.h"
 #include "core/platform/Notifier.h"
 #include "core/project/Project.h"
 
 namespace album {
-
-namespace {
-
-QString twoDigits(qint64 value) { return (value < 10 ? QStringLiteral("0") : QString()) + QString::number(value); }
-
-}  // namespace
 
 bool CanClickKaraokeScript(const Project &project, int row, Notifier &notifier)
 {

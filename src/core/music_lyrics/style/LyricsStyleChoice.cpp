@@ -1,5 +1,6 @@
 #include "core/music_lyrics/style/LyricsStyleChoice.h"
 
+#include "core/project/StoredWords.h"
 #include "core/project/Table.h"
 #include "core/project/TableColumns.h"
 
@@ -7,7 +8,6 @@ namespace album {
 
 namespace {
 
-const QString kNone = QStringLiteral("wu");
 const QString kBold = QStringLiteral("cuti");
 const QString kItalic = QStringLiteral("xieti");
 const QString kUnderline = QStringLiteral("xiahuaxian");
@@ -38,9 +38,9 @@ void StoreLyricsStyle(Table &lyrics, int row, const LyricsStyleChoice &style)
     lyrics.setCell(row, LyricsCol::ColourNumber, style.colourNumber);
     lyrics.setCell(row, LyricsCol::Size, style.size);
     lyrics.setCell(row, LyricsCol::Font, style.font);
-    lyrics.setCell(row, LyricsCol::Bold, style.bold ? kBold : kNone);
-    lyrics.setCell(row, LyricsCol::Italic, style.italic ? kItalic : kNone);
-    lyrics.setCell(row, LyricsCol::Underline, style.underline ? kUnderline : kNone);
+    lyrics.setCell(row, LyricsCol::Bold, style.bold ? kBold : kStoredNone);
+    lyrics.setCell(row, LyricsCol::Italic, style.italic ? kItalic : kStoredNone);
+    lyrics.setCell(row, LyricsCol::Underline, style.underline ? kUnderline : kStoredNone);
     lyrics.setCell(row, LyricsCol::HorizontalPlace, style.horizontal);
     lyrics.setCell(row, LyricsCol::VerticalPlace, style.vertical);
 }

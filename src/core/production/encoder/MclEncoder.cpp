@@ -1,6 +1,7 @@
 #include "core/production/encoder/MclEncoder.h"
 
 #include "core/production/encoder/MediaWriter.h"
+#include "core/render/FrameClock.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -12,7 +13,6 @@ namespace album {
 
 namespace {
 
-constexpr int kAlbumFramesPerSecond = 25;
 constexpr int kErrorGeneral = 1;
 constexpr int kErrorSound = 3;
 

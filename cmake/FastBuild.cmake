@@ -1,0 +1,27 @@
+# Build-time measures for the project's own libraries and test programs.
+#
+# album_fast_build(<target>): compiles the target's sources in batches (unity
+# build) and against precompiled Qt and standard headers. Turn the batches off
+# with -DALBUM_UNITY_BUILD=OFF when a compiler message must point at one file
+# alone. A source that cannot share a batch (two files defining the same
+# file-local name) carries SKIP_UNITY_BUILD_INCLUSION.
+#
+# album_precompiled_test_headers(<target>): the test programs, whose files all
+# include GoogleTest and QtTest, compile them once.
+option(ALBUM_UNITY_BUILD "Compile the libraries in batches of sources" ON)
+
+set(ALBUM_COMMON_HEADERS
+  <QString> <QStringList> <QByteArray> <QList> <QVector> <QSize> <QRect> <QPoint>
+  <QFile> <QFileInfo> <QDir> <QImage> <QPainter> <QColor> <QFont> <QFontMetrics>
+  <algorithm> <functional> <memory> <optional> <stdexcept> <vector> <cmath>)
+
+function(album_fast_build target)
+  if(ALBUM_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ALBUM_COMMON_HEADERS})
+endfunction()
+
+function(album_precompiled_test_headers target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QTest> ${ALBUM_COMMON_HEADERS})
+endfunction()
