@@ -9,7 +9,7 @@
 #include "core/image/FrameFile.h"
 #include "core/render/FrameOverlay.h"
 #include "core/render/player/TemplatePlayer.h"
-#include "core/render/TemplateMarker.h"
+#include "core/render/TemplateMovieLoad.h"
 #include "core/project/Project.h"
 
 #include <QDeadlineTimer>
@@ -64,12 +64,12 @@ bool ProductionJob::loadMovie(const QString &path)
     m_player->setFrameSize(m_composeSize);
     m_player->setLayoutFrame(m_frameSize);
     m_state.picturesReported = false;
-    if (!m_player->Movie(path)) {
+    const TemplateMovieLoad load = loadTemplateMovie(*m_player, path);
+    if (load == TemplateMovieLoad::Unplayable) {
         m_errorLog.add(m_player->errorString());
         return false;
     }
-    m_player->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
-    if (m_player->GetVariable(QStringLiteral("l_x_z_f_c")) != QLatin1String(kTemplateMarker)) {
+    if (load == TemplateMovieLoad::Foreign) {
         m_errorLog.add(path + QStringLiteral(" : 不是本程序的模板"));
         m_foreignTemplate = true;
         if (m_callbacks.foreignTemplate)
@@ -78,7 +78,6 @@ bool ProductionJob::loadMovie(const QString &path)
             m_encoding->AbortConversion();
         return false;
     }
-    m_player->Stop();
     if (!waitForPictures()) {
         QString line = path + QStringLiteral(" : 没有报告 picture_0");
         const QStringList problems = m_player->problems();
@@ -108,9 +107,8 @@ std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, 
 {
     auto helper = std::make_unique<TemplatePlayer>(frameSize);
     helper->setLayoutFrame(layout);
-    if (!helper->Movie(movie))
+    if (loadTemplateMovie(*helper, movie) != TemplateMovieLoad::Loaded)
         return nullptr;
-    helper->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
     helper->poll();
     if (!helper->picturesReady())
         return nullptr;

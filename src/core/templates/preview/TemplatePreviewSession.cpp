@@ -4,7 +4,7 @@
 #include "core/platform/FolderOps.h"
 #include "core/render/player/TemplatePlayer.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
-#include "core/render/TemplateMarker.h"
+#include "core/render/TemplateMovieLoad.h"
 #include "core/project/Project.h"
 
 #include <QPainter>
@@ -68,16 +68,16 @@ bool TemplatePreviewSession::load(const QString &copy, const QString &source)
 {
     m_state.Edit_wancheng.clear();
     m_closingLoaded = copy == m_tree.closingMovie;
-    if (!m_player->Movie(copy)) {
+    switch (loadTemplateMovie(*m_player, copy)) {
+    case TemplateMovieLoad::Unplayable:
         fail(QStringLiteral("模板文件无法播放，预览已关闭：") + source);
         return false;
-    }
-    m_player->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
-    if (m_player->GetVariable(QStringLiteral("l_x_z_f_c")) != QLatin1String(kTemplateMarker)) {
+    case TemplateMovieLoad::Foreign:
         fail(QStringLiteral("模板文件不是本软件的模板，预览已关闭：") + source);
         return false;
+    case TemplateMovieLoad::Loaded:
+        break;
     }
-    m_player->Stop();
     return true;
 }
 
