@@ -8,6 +8,7 @@
 #include "core/render/FrameClock.h"
 #include "core/image/FrameFile.h"
 #include "core/render/FrameOverlay.h"
+#include "core/render/MovieFrameOverBlack.h"
 #include "core/render/player/TemplatePlayer.h"
 #include "core/render/TemplateMovieLoad.h"
 #include "core/project/Project.h"
@@ -215,23 +216,7 @@ const QImage &ProductionJob::composedFrame(bool withOverlays)
     // overlays the movie frame is the frame.
     if (movieFits && !overlays)
         return m_movieFrame;
-    if (movieFits) {
-        m_frame = m_movieFrame.copy();
-        const int count = m_frame.width();
-        for (int y = 0; y < m_frame.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(m_frame.scanLine(y));
-            for (int x = 0; x < count; ++x)
-                line[x] |= 0xff000000u;
-        }
-        m_frame.reinterpretAsFormat(QImage::Format_RGB32);
-    } else {
-        m_frame = QImage(m_composeSize, QImage::Format_RGB32);
-        m_frame.fill(Qt::black);
-        if (!m_movieFrame.isNull()) {
-            QPainter painter(&m_frame);
-            painter.drawImage(0, 0, m_movieFrame);
-        }
-    }
+    m_frame = movieFrameOverBlack(m_movieFrame, m_composeSize);
     if (overlays) {
         QPainter painter(&m_frame);
         // Overlays are laid out for W x H; a disc frame stretches them with it.

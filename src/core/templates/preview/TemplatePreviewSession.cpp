@@ -2,12 +2,11 @@
 
 #include "core/image/PictureError.h"
 #include "core/platform/FolderOps.h"
+#include "core/render/MovieFrameOverBlack.h"
 #include "core/render/player/TemplatePlayer.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/render/TemplateMovieLoad.h"
 #include "core/project/Project.h"
-
-#include <QPainter>
 
 #include <algorithm>
 
@@ -117,11 +116,7 @@ QImage TemplatePreviewSession::show(int frame)
     m_state.Edit_dangqian_zhengshuo_leijia = QString::number(frame);
     const QImage rendered = m_player->FrameNum(frame);
     m_shown = Shown{m_closingLoaded, m_player->currentFrame()};
-    QImage shown(kPreviewPictureSize, QImage::Format_RGB32);
-    shown.fill(Qt::black);
-    QPainter painter(&shown);
-    painter.drawImage(0, 0, rendered);
-    return shown;
+    return movieFrameOverBlack(rendered, kPreviewPictureSize);
 }
 
 void TemplatePreviewSession::handOver(const QImage &lastFrame)
