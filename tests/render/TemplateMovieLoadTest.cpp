@@ -12,11 +12,11 @@ namespace {
 
 test::MovieSpec markedMovie(const QJsonValue &marker)
 {
-    test::MovieSpec spec;
+    test::MovieSpec movie;
     if (!marker.isUndefined())
-        spec.vars = QJsonObject{{QLatin1String(kTemplateMarkerVariable), marker}};
-    spec.layers = {test::rectangleLayer(1, QRect(0, 0, 10, 10), Qt::red, Qt::blue, 10)};
-    return spec;
+        movie.vars = QJsonObject{{QLatin1String(kTemplateMarkerVariable), marker}};
+    movie.layers = {test::rectangleLayer(1, QRect(0, 0, 10, 10), Qt::red, Qt::blue, 10)};
+    return movie;
 }
 
 struct MarkerCase {
@@ -34,12 +34,12 @@ protected:
 TEST_P(TemplateMovieMarkerTest, OnlyOurMarkerLoadsAndTheDocumentCheckAgrees)
 {
     const QString path = m_root.at("w_j_1.rar");
-    const test::MovieSpec spec = markedMovie(GetParam().marker);
-    test::writeMovie(path, spec);
+    const test::MovieSpec movie = markedMovie(GetParam().marker);
+    test::writeMovie(path, movie);
 
     const TemplateMovieLoad load = loadTemplateMovie(m_player, path);
     EXPECT_EQ(load, GetParam().ours ? TemplateMovieLoad::Loaded : TemplateMovieLoad::Foreign);
-    EXPECT_EQ(carriesTemplateMarker(test::movieJson(spec)), GetParam().ours);
+    EXPECT_EQ(carriesTemplateMarker(test::movieJson(movie)), GetParam().ours);
     // Either way the movie stays loaded with its variable set, for the caller to decide.
     EXPECT_TRUE(m_player.isLoaded());
     EXPECT_EQ(m_player.GetVariable("xc_alpha"), "0");

@@ -35,18 +35,18 @@ class TemplateSequenceTest : public ::testing::Test {
 protected:
     QString writeTemplate(int number, int frames, QColor from, QColor to, bool marked = true)
     {
-        test::MovieSpec spec;
-        spec.width = kFrame.width();
-        spec.height = kFrame.height();
-        spec.frames = frames;
+        test::MovieSpec movie;
+        movie.width = kFrame.width();
+        movie.height = kFrame.height();
+        movie.frames = frames;
         if (marked)
-            spec.vars = QJsonObject{{QLatin1String(kTemplateMarkerVariable), QLatin1String(kTemplateMarker)}};
-        spec.assets = {test::imageAsset("image_0", "../../pic/", "picture_0.rar", kFrame.width(), kFrame.height())};
-        spec.layers = {test::rectangleLayer(1, QRect(30 * number, 10, 30, 80), from, to, frames),
+            movie.vars = QJsonObject{{QLatin1String(kTemplateMarkerVariable), QLatin1String(kTemplateMarker)}};
+        movie.assets = {test::imageAsset("image_0", "../../pic/", "picture_0.rar", kFrame.width(), kFrame.height())};
+        movie.layers = {test::rectangleLayer(1, QRect(30 * number, 10, 30, 80), from, to, frames),
                        test::imageLayer(2, "image_0", 0, 0, frames)};
         const QString path = m_root.at(QStringLiteral("tp_wjj/tp_wjj_%1/w_j_%1.rar").arg(number));
         QDir().mkpath(QFileInfo(path).path());
-        test::writeMovie(path, spec);
+        test::writeMovie(path, movie);
         return path;
     }
 

@@ -25,11 +25,8 @@ ProductionJob::ProductionJob(Project &project, Notifier &notifier, QSize frameSi
 {
 }
 
-ProductionJob::~ProductionJob()
-{
-    if (m_sequence)
-        m_sequence->settle();
-}
+// The sequence waits for its frames rendering ahead as it goes.
+ProductionJob::~ProductionJob() = default;
 
 void ProductionJob::pump()
 {
