@@ -1,6 +1,6 @@
 #include "FrameComparison.h"
 
-#include <QPainter>
+#include "core/render/MovieFrameOverBlack.h"
 
 #include <cstdlib>
 
@@ -21,13 +21,6 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (3.0 * x.width() * x.height());
 }
 
-QImage overBlack(const QImage &movieFrame)
-{
-    QImage flat(movieFrame.size(), QImage::Format_RGB32);
-    flat.fill(Qt::black);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, movieFrame);
-    return flat;
-}
+QImage overBlack(const QImage &movieFrame) { return movieFrameOverBlack(movieFrame); }
 
 }  // namespace album::test

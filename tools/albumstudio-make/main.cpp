@@ -18,7 +18,7 @@
 #include "core/production/InstalledTemplateLinks.h"
 #include "core/production/OutputSizeList.h"
 #include "core/production/ProductionJob.h"
-#include "core/production/AlbumOverlays.h"
+#include "core/production/AlbumProduction.h"
 #include "core/production/TemplatePlayList.h"
 #include "core/production/opening/VideoClip.h"
 #include "core/templates/RandomIndex.h"
@@ -145,9 +145,8 @@ int make(const MakeOptions &options)
             return 1;
     }
 
-    AlbumOverlays overlays(ProgramFolder());
-    ProductionJob job(project, notifier, size.frameSize(), output);
-    job.setOverlays(overlays.forProject(project));
+    AlbumProduction production(project, notifier, size.frameSize(), output, ProgramFolder());
+    ProductionJob &job = production.job();
     TerminalProgress bar(QStringLiteral("制作相册"));
     ProductionJob::Callbacks callbacks;
     long long firstValue = -1;

@@ -7,6 +7,7 @@
 #include "core/templates/IniTextDecoding.h"
 #include "core/templates/TemplateClassification.h"
 #include "core/render/TemplateMarker.h"
+#include "core/render/TemplateMovieLoad.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,8 +66,7 @@ void describeMovie(const QByteArray &payload, QTextStream &out)
     out << "  frames: " << qRound(end - in) << '\n';
     out << "  frame rate: " << root.value(QStringLiteral("fr")).toDouble() << '\n';
     out << "  size: " << root.value(QStringLiteral("w")).toInt() << " x " << root.value(QStringLiteral("h")).toInt() << '\n';
-    const QString marker = root.value(QStringLiteral("vars")).toObject().value(QStringLiteral("l_x_z_f_c")).toString();
-    out << "  marker: " << (marker == QLatin1String(kTemplateMarker) ? "ours" : "missing or foreign") << '\n';
+    out << "  marker: " << (carriesTemplateMarker(root) ? "ours" : "missing or foreign") << '\n';
     out << "  layers: " << root.value(QStringLiteral("layers")).toArray().size() << '\n';
     const QString theme = root.value(QStringLiteral("meta")).toObject().value(QStringLiteral("k")).toString();
     if (!theme.isEmpty())

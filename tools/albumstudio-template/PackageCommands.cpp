@@ -7,6 +7,7 @@
 #include "core/templates/LayeredPackage.h"
 #include "core/templates/PackageError.h"
 #include "core/render/TemplateMarker.h"
+#include "core/render/TemplateMovieLoad.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,8 +25,7 @@ void checkMovie(const QByteArray &payload, const QString &file)
     const QJsonObject root = document.object();
     if (!root.value(QStringLiteral("layers")).isArray())
         throw ToolFailure{QStringLiteral("%1: not a movie (no layers)").arg(file)};
-    const QString marker = root.value(QStringLiteral("vars")).toObject().value(QStringLiteral("l_x_z_f_c")).toString();
-    if (marker != QLatin1String(kTemplateMarker))
+    if (!carriesTemplateMarker(root))
         throw ToolFailure{QStringLiteral("%1: the movie does not carry the template marker in vars.l_x_z_f_c").arg(file)};
 }
 

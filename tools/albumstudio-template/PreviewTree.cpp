@@ -2,11 +2,11 @@
 
 #include "TemplateSource.h"
 #include "ToolFailure.h"
+#include "core/render/MovieFrameOverBlack.h"
 #include "core/render/player/TemplatePlayer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QRegularExpression>
 
 namespace album::tool {
@@ -73,10 +73,7 @@ RenderedFrame renderPreviewFrame(const PreviewTree &tree, int frame, QSize size,
                           kExitUsage};
     const QImage rendered = player.FrameNum(frame);
     // What the viewer sees: the movie over black, without transparency.
-    result.image = QImage(size, QImage::Format_RGB32);
-    result.image.fill(Qt::black);
-    QPainter painter(&result.image);
-    painter.drawImage(0, 0, rendered);
+    result.image = movieFrameOverBlack(rendered, size);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "TemplateSource.h"
 
 #include "ToolFailure.h"
+#include "core/platform/WriteWhole.h"
 #include "core/templates/LayeredPackage.h"
 #include "core/templates/PackageError.h"
 
@@ -50,9 +51,9 @@ QByteArray readWholeFile(const QString &path)
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw ToolFailure{QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString())};
+    QString error;
+    if (!writeWhole(path, bytes, error))
+        throw ToolFailure{QStringLiteral("%1: cannot be written (%2)").arg(path, error)};
 }
 
 TemplateSource readTemplateSource(const QString &path)

@@ -20,7 +20,7 @@
 #include "app/frame/ProgramIcon.h"
 #include "app/frame/SkinStyle.h"
 
-#include "core/render/player/TemplatePlayer.h"
+#include "core/render/PlayerCheck.h"
 #include "core/workspace/AlbumWizard.h"
 #include "core/workspace/ExitCleanup.h"
 #include "core/project/InformationColumn.h"
@@ -452,15 +452,7 @@ void TForm1::startWizard()
 
 void TForm1::runStartCheck()
 {
-    bool playerWorks = false;
-    {
-        TemplatePlayer player(QSize(160, 90));
-        if (player.Movie(m_project->paths().playerCheckMovie())) {
-            const QImage frame = player.FrameNum(0);
-            playerWorks = !frame.isNull();
-        }
-    }
-    if (!playerWorks) {
+    if (!PlayerAvailable(m_project->paths().playerCheckMovie())) {
         PluginInstallerDialog installer(m_project->paths().programFolder(), *m_desktop, m_notifier, this);
         connect(&installer, &PluginInstallerDialog::quitRequested, this, &QWidget::close);
         installer.exec();

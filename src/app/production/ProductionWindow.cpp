@@ -5,7 +5,7 @@
 #include "core/platform/Notifier.h"
 #include "core/production/FramePreview.h"
 #include "core/production/Transcoding.h"
-#include "core/production/AlbumOverlays.h"
+#include "core/production/AlbumProduction.h"
 #include "core/project/Project.h"
 
 #include <QCheckBox>
@@ -172,9 +172,8 @@ void ProductionWindow::showEvent(QShowEvent *event)
 
 void ProductionWindow::runProduction()
 {
-    AlbumOverlays overlays(m_project.paths().programFolder());
-    ProductionJob job(m_project, m_notifier, m_frameSize, m_output);
-    job.setOverlays(overlays.forProject(m_project));
+    AlbumProduction production(m_project, m_notifier, m_frameSize, m_output, m_project.paths().programFolder());
+    ProductionJob &job = production.job();
     job.setPictureWaitMs(m_timings.pictureWaitMs);
     job.loadLog().setListener([this](const QString &line) { m_logViews[0]->appendPlainText(line); });
     job.errorLog().setListener([this](const QString &line) { m_logViews[1]->appendPlainText(line); });

@@ -1,5 +1,7 @@
 #include "core/platform/WriteWhole.h"
 
+#include <QSaveFile>
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -19,6 +21,15 @@ int writeWhole(int fd, const char *data, qint64 size)
         done += n;
     }
     return 0;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString &error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 }  // namespace album

@@ -11,14 +11,12 @@
 #include "core/production/TemplatePlayList.h"
 #include "core/production/opening/OpeningVideoFeed.h"
 #include "core/production/opening/VideoClip.h"
-#include "core/render/player/TemplatePlayer.h"
+#include "core/render/FrameClock.h"
 #include "core/project/Project.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace album {
 
@@ -27,7 +25,8 @@ ProductionJob::ProductionJob(Project &project, Notifier &notifier, QSize frameSi
 {
 }
 
-ProductionJob::~ProductionJob() { settleRender(); }
+// The sequence waits for its frames rendering ahead as it goes.
+ProductionJob::~ProductionJob() = default;
 
 void ProductionJob::pump()
 {
@@ -42,13 +41,9 @@ void ProductionJob::advanceOverall()
         m_callbacks.overall(m_overallValue, m_overallMaximum);
 }
 
-void ProductionJob::setOverlays(std::vector<FrameOverlay *> overlays)
-{
-    m_overlays = std::move(overlays);
-    m_overlaySteps = m_overlays;
-    std::stable_sort(m_overlaySteps.begin(), m_overlaySteps.end(),
-                     [](const FrameOverlay *a, const FrameOverlay *b) { return a->step() < b->step(); });
-}
+void ProductionJob::setOverlays(std::vector<FrameOverlay *> overlays) { m_composer.setOverlays(std::move(overlays)); }
+
+QStringList ProductionJob::playedMovies() const { return m_sequence ? m_sequence->played() : QStringList(); }
 
 void ProductionJob::stop()
 {
@@ -68,31 +63,30 @@ void ProductionJob::StartStep()
         m_openingFrames = m_opening->frames();
     }
 
-    m_composeSize = CompositionSize(m_project.settings.Edit_VCDSVCDDVD_leixing,
-                                    m_project.settings.Edit_VCDSVCDDVD_zhishi, m_frameSize);
-    createPlayer();
+    const QSize composeSize = CompositionSize(m_project.settings.Edit_VCDSVCDDVD_leixing,
+                                              m_project.settings.Edit_VCDSVCDDVD_zhishi, m_frameSize);
+    m_composer.setSizes(composeSize, m_frameSize);
+    m_sequence.reset();
     m_loadLog.clear();
     m_errorLog.clear();
-    m_playedMovies.clear();
-    m_state = ProductionState{};
+    m_albumFrame = 0;
     m_clocks = OverlayClocks{};
-    m_frame = QImage(m_composeSize, QImage::Format_RGB32);
-    m_frame.fill(Qt::black);
-    m_movieFrame = QImage();
+    QImage black(composeSize, QImage::Format_RGB32);
+    black.fill(Qt::black);
 
     // The black opening picture is the first frame of the album and the
     // picture the first template takes over.
     const WorkingPaths &paths = m_project.paths();
     QDir().mkpath(paths.frameFolder());
     QDir().mkpath(paths.handOverFolder());
-    WriteBmp(m_frame, m_files.frameFile);
-    m_writtenFrame = m_frame;
+    WriteBmp(black, m_files.frameFile);
+    m_writtenFrame = black;
     QFile::remove(m_files.handOverStartJpeg);
-    if (m_composeSize != m_frameSize) {
+    if (composeSize != m_frameSize) {
         // The templates take their first picture at the album frame's shape.
-        QImage black(m_frameSize, QImage::Format_RGB32);
-        black.fill(Qt::black);
-        WriteBmp(black, m_files.handOverBmp);
+        QImage shaped(m_frameSize, QImage::Format_RGB32);
+        shaped.fill(Qt::black);
+        WriteBmp(shaped, m_files.handOverBmp);
         BmpToJpeg(m_files.handOverBmp, m_files.handOverStartJpeg);
     } else {
         BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
@@ -126,8 +120,67 @@ void ProductionJob::StartStep()
     if (m_opening && (m_opening->hasSound() || !m_sounds.isEmpty()))
         m_leadingSound = LeadingSound{m_openingPath, m_openingFrames};
 
-    for (FrameOverlay *overlay : m_overlays)
+    for (FrameOverlay *overlay : m_composer.overlays())
         overlay->start(m_project, m_frameSize);
+}
+
+void ProductionJob::startSequence()
+{
+    TemplateSequenceMovies movies;
+    const Table &play = m_project.TemplatePlayTable;
+    for (int row = 0; row < play.rowCount(); ++row)
+        movies.templates.append(play.cell(row, RunCol::MoviePath));
+    movies.closing = m_files.closingMovie;
+    m_sequence = std::make_unique<TemplateSequence>(m_composer.composeSize(), m_frameSize, std::move(movies));
+    m_sequence->setPictureWaitMs(m_pictureWaitMs);
+
+    TemplateSequence::Callbacks callbacks;
+    callbacks.loadLog = [this](const QString &line) { m_loadLog.add(line); };
+    callbacks.problem = [this](const QString &line) { m_errorLog.add(line); };
+    callbacks.foreign = [this](const QString &movie) { foreignTemplate(movie); };
+    callbacks.overlaysVisible = [this](bool visible) { m_composer.setOverlaysVisible(visible); };
+    callbacks.handOver = [this](const QImage &lastFrame) {
+        const QString problem = m_composer.writeHandOver(lastFrame, {m_files.handOverBmp, m_files.handOverJpeg,
+                                                                     m_files.handOverPicture});
+        if (!problem.isEmpty())
+            m_errorLog.add(problem);
+    };
+    callbacks.pump = [this] { pump(); };
+    callbacks.stopRequested = [this] { return m_stopRequested; };
+    m_sequence->setCallbacks(std::move(callbacks));
+    m_sequence->start();
+}
+
+// A movie without the marker ends the production at once.
+void ProductionJob::foreignTemplate(const QString &movie)
+{
+    m_foreignTemplate = true;
+    if (m_callbacks.foreignTemplate)
+        m_callbacks.foreignTemplate(movie);
+    if (m_encoding)
+        m_encoding->AbortConversion();
+}
+
+void ProductionJob::ComposeFrame()
+{
+    const QImage movieFrame = m_sequence->nextFrame();
+    ++m_albumFrame;
+    try {
+        m_writtenFrame = m_composer.compose(movieFrame, true);
+        m_frameQueue.post(m_writtenFrame, m_files.frameFile);
+        if (m_callbacks.frame)
+            m_callbacks.frame(m_writtenFrame, m_openingFrames + m_albumFrame);
+    } catch (const PictureError &e) {
+        // Without its frame file the album cannot go on.
+        m_writeError = QString::fromStdString(e.what());
+        m_errorLog.add(m_writeError);
+        if (m_encoding)
+            m_encoding->AbortConversion();
+    }
+
+    m_clocks.albumClock = FramesToClock(m_albumFrame);
+    m_composer.advanceOverlays(FrameTick{m_albumFrame, m_frameSize, &m_clocks});
+    m_sequence->frameDone();
 }
 
 ProductionOutcome ProductionJob::run()
@@ -152,7 +205,7 @@ ProductionOutcome ProductionJob::run()
         FinishProduction();
         return ProductionOutcome::Failed;
     }
-    LoadNextTemplate();
+    startSequence();
     if (m_foreignTemplate) {
         FinishProduction();
         return ProductionOutcome::ForeignTemplate;
@@ -247,7 +300,8 @@ void ProductionJob::FinishProduction()
 {
     if (m_encoding)
         m_encoding->AbortConversion();
-    settleRender();
+    if (m_sequence)
+        m_sequence->settle();
     try {
         m_frameQueue.wait();
     } catch (const PictureError &e) {
@@ -255,13 +309,13 @@ void ProductionJob::FinishProduction()
         m_errorLog.add(m_writeError);
     }
     m_files.removeWorkFiles();
-    for (FrameOverlay *overlay : m_overlays) {
+    for (FrameOverlay *overlay : m_composer.overlays()) {
         for (const QString &problem : overlay->problems())
             m_errorLog.add(problem);
         overlay->finish();
     }
-    m_helperPlayer.reset();
-    m_player.reset();
+    if (m_sequence)
+        m_sequence->close();
     m_opening.reset();
 }
 

@@ -3,10 +3,11 @@
 #include "core/production/AlbumOutput.h"
 #include "core/production/EncodingJob.h"
 #include "core/image/FrameFile.h"
+#include "core/render/FrameComposer.h"
 #include "core/render/FrameOverlay.h"
+#include "core/render/TemplateSequence.h"
 #include "core/production/ProductionFiles.h"
 #include "core/production/ProductionLogs.h"
-#include "core/production/ProductionState.h"
 #include "core/production/encoder/LeadingSound.h"
 
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -23,7 +23,6 @@ namespace album {
 class Notifier;
 class OpeningVideoFeed;
 class Project;
-class TemplatePlayer;
 
 // How a production ended.
 enum class ProductionOutcome {
@@ -83,102 +82,62 @@ public:
     // "停止制作": the conversion ends soon, the finish step follows.
     void stop();
 
-    // The steps, callable one by one for the production window.
-    void StartStep();
-    void LoadNextTemplate();
-    void ComposeFrame();
-    // After the encoder took `picture` of the opening video: the next one.
-    void AdvanceOpening(long long picture);
-    void HideOverlays();
-    void ShowOverlays();
-    void FinishProduction();
-
-    const ProductionState &state() const { return m_state; }
-    const OverlayClocks &clocks() const { return m_clocks; }
     const ProductionFiles &files() const { return m_files; }
-    const AlbumOutput &output() const { return m_output; }
     QSize frameSize() const { return m_frameSize; }
-    // The size frames are composed at (CompositionSize): the disc picture's
-    // part for a disc album, else W x H. Set by the start step.
-    QSize compositionSize() const { return m_composeSize; }
     // N: picture entries of the album (opening video frames + instance frames + 100).
     long long pictureCount() const { return m_pictures.size(); }
     // Album frames of the opening video; 0 without one.
     long long openingFrames() const { return m_openingFrames; }
     // The sound before the songs (the opening video's); unset without one.
     const LeadingSound &leadingSound() const { return m_leadingSound; }
-    const QStringList &pictureList() const { return m_pictures; }  // ListBox_Video
-    const QStringList &soundList() const { return m_sounds; }      // ListBox_Audio
     NumberedLog &loadLog() { return m_loadLog; }     // ListBox_jiazai_FLASH_xianshi
     NumberedLog &errorLog() { return m_errorLog; }   // ListBox_cuowu_yichang_xianshi
     EncoderLog &encoderLog() { return m_encoderLog; }  // lstProgress
-    bool stopRequested() const { return m_stopRequested; }
     // Movies composed so far, in order (the played instances and the closing movie).
-    const QStringList &playedMovies() const { return m_playedMovies; }
+    QStringList playedMovies() const;
 
 private:
-    void createPlayer();
-    bool loadMovie(const QString &path);
-    bool waitForPictures();
-    void probePlayer(const char *prefix);
-    // The frame as it shows now: the movie frame, with the overlays when
-    // `withOverlays` and any are visible.
-    const QImage &composedFrame(bool withOverlays);
-    void saveHandOver(const QImage &picture);
+    void StartStep();
+    void startSequence();
+    void ComposeFrame();
+    // After the encoder took `picture` of the opening video: the next one.
+    void AdvanceOpening(long long picture);
+    void FinishProduction();
+    void foreignTemplate(const QString &movie);
     void pump();
     void advanceOverall();
-    QImage renderMovieFrame(int frame);
-    void prefetchMovieFrame(int frame);
-    void settleRender();
 
     Project &m_project;
     Notifier &m_notifier;
     QSize m_frameSize;
-    QSize m_composeSize;
     AlbumOutput m_output;
     ProductionFiles m_files;
     Callbacks m_callbacks;
-    std::vector<FrameOverlay *> m_overlays;          // back to front
-    std::vector<FrameOverlay *> m_overlaySteps;      // in the order they advance
     OverlayClocks m_clocks;
     int m_pictureWaitMs = 5000;
     bool m_keepDuration = true;
 
-    std::unique_ptr<TemplatePlayer> m_player;
+    FrameComposer m_composer;  // holds the overlays
+    std::unique_ptr<TemplateSequence> m_sequence;
     std::unique_ptr<EncodingJob> m_encoding;
-    ProductionState m_state;
-    QStringList m_pictures;
-    QStringList m_sounds;
+    // Edit_Num: frames composed since production start.
+    long long m_albumFrame = 0;
+    QStringList m_pictures;  // ListBox_Video
+    QStringList m_sounds;    // ListBox_Audio
     std::unique_ptr<OpeningVideoFeed> m_opening;  // while its pictures are taken
     QString m_openingPath;
     long long m_openingFrames = 0;
     LeadingSound m_leadingSound;
-    QStringList m_playedMovies;
     NumberedLog m_loadLog;
     NumberedLog m_errorLog;
     EncoderLog m_encoderLog;
-    QImage m_movieFrame;  // Image_load: the captured movie frame
-    QImage m_frame;       // the movie frame with the overlays painted over it
-    QImage m_writtenFrame;  // what the frame file holds now
-    FrameFileWriter m_frameWriter;  // hand-over pictures
+    QImage m_writtenFrame;          // what the frame file holds now
     FrameFileQueue m_frameQueue;    // the frame file, written beside the encoder
-    // The next two movie frames are rendered on worker threads while the
-    // encoder works on the current one: even frames by the player, odd frames
-    // by a second player of the same movie. Each player is touched by one
-    // thread at a time: every other use of it waits for its render first.
-    struct PendingRender {
-        std::future<QImage> picture;
-        int frame = -1;
-    };
-    std::unique_ptr<TemplatePlayer> m_helperPlayer;
-    PendingRender m_pending[2];
-    void adoptHelperPlayer(std::unique_ptr<TemplatePlayer> helper);
     long long m_overallValue = 0;
     long long m_overallMaximum = 0;
     int m_stepValue = 0;
     bool m_stopRequested = false;
     bool m_foreignTemplate = false;
-    bool m_overlaysVisible = true;
     QString m_writeError;  // the frame file could not be written
 };
 

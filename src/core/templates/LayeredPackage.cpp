@@ -1,12 +1,12 @@
 #include "core/templates/LayeredPackage.h"
 
+#include "core/platform/WriteWhole.h"
 #include "core/templates/PackageError.h"
 #include "core/templates/ZlibStream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace album::LayeredPackage {
 
@@ -26,12 +26,12 @@ QByteArray readWhole(const QString &path)
     return bytes;
 }
 
-void writeWhole(const QString &path, const QByteArray &bytes)
+void writeLayer(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw PackageError(path, QStringLiteral("cannot write: ") + file.errorString());
+    QString error;
+    if (!writeWhole(path, bytes, error))
+        throw PackageError(path, QStringLiteral("cannot write: ") + error);
 }
 
 }  // namespace
@@ -75,10 +75,10 @@ void UnwrapPackage(const QString &source, const QString &scratchBase, const QStr
         // Any damage is reported against the package the user installed.
         UnwrapLayer(layer, source);
         current = scratchBase + QLatin1Char('-') + QString::number(k) + QStringLiteral(".rar");
-        writeWhole(current, layer);
+        writeLayer(current, layer);
     }
     UnwrapLayer(layer, source);
-    writeWhole(target, layer);
+    writeLayer(target, layer);
 }
 
 QByteArray WrapLayer(const QByteArray &payload)
@@ -105,7 +105,7 @@ QByteArray Pack(const QByteArray &payload, int layers)
 
 void WritePackage(const QByteArray &payload, const QString &target, int layers)
 {
-    writeWhole(target, Pack(payload, layers));
+    writeLayer(target, Pack(payload, layers));
 }
 
 }  // namespace album::LayeredPackage

@@ -3,6 +3,7 @@
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
 #include "core/platform/FolderOps.h"
+#include "core/render/MovieFrameOverBlack.h"
 #include "core/render/player/MovieAssetPath.h"
 #include "core/render/player/MovieDocument.h"
 #include "core/render/player/TemplatePlayer.h"
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 
 namespace album {
 
@@ -98,12 +98,7 @@ SampleFrame RenderTemplateSampleFrame(const QString &package, QSize size, const 
         result.error = QStringLiteral("no frame rendered");
         return result;
     }
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, frame);
-    painter.end();
-    result.picture = picture;
+    result.picture = movieFrameOverBlack(frame, size);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "core/project/WorkingPaths.h"
+#include "core/render/PlayerCheck.h"
 #include "core/render/player/TemplatePlayer.h"
 
 #include <QDir>
@@ -28,21 +30,26 @@ TEST(PlayerCheckTest, ShippedCheckMoviePlays)
     EXPECT_EQ(player.FrameNum(0).pixelColor(2, 2).alpha(), 255);  // the background is solid
 }
 
+// The check movie the program looks for in `program`.
+QString checkMovieOf(const test::ProgramFolderFixture &program)
+{
+    return WorkingPaths(Edition::Professional, program.path()).playerCheckMovie();
+}
+
 TEST(PlayerCheckTest, AvailableWhenTheProgramFolderHoldsTheCheckMovie)
 {
     test::ProgramFolderFixture program;
     ASSERT_TRUE(QDir().mkpath(program.at("cj")));
     ASSERT_TRUE(QFile::copy(checkMovieSource(), program.at("cj/cj.swf")));
-    EXPECT_EQ(playerCheckMoviePath(program.path()), program.at("cj/cj.swf"));
-    EXPECT_TRUE(PlayerAvailable(program.path()));
+    EXPECT_TRUE(PlayerAvailable(checkMovieOf(program)));
 }
 
 TEST(PlayerCheckTest, NotAvailableWithoutAUsableCheckMovie)
 {
     test::ProgramFolderFixture program;
-    EXPECT_FALSE(PlayerAvailable(program.path()));
+    EXPECT_FALSE(PlayerAvailable(checkMovieOf(program)));
     test::writeFile(program.at("cj/cj.swf"), "CWS compressed flash bytes");
-    EXPECT_FALSE(PlayerAvailable(program.path()));
+    EXPECT_FALSE(PlayerAvailable(checkMovieOf(program)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/platform/FolderOps.h"
 #include "core/platform/Notifier.h"
+#include "core/platform/WriteWhole.h"
 #include "core/templates/AlbumInstances.h"
 #include "core/templates/BarList.h"
 #include "core/templates/PackagePayload.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,11 +36,11 @@ QString withoutSlash(QString folder)
     return folder;
 }
 
-void writeWhole(const QString &path, const QByteArray &bytes)
+void writeMovie(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw PictureError(path, QStringLiteral("无法写入：") + file.errorString());
+    QString error;
+    if (!writeWhole(path, bytes, error))
+        throw PictureError(path, QStringLiteral("无法写入：") + error);
 }
 
 // The photo row's template columns for slot k of the template `templateRow`.
@@ -141,7 +141,7 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             if (!QFile::copy(entry.filePath(), fresh + QLatin1Char('/') + name))
                 throw PictureError(entry.filePath(), QStringLiteral("无法复制"));
         }
-        writeWhole(fresh + QLatin1Char('/') + movieName, movie);
+        writeMovie(fresh + QLatin1Char('/') + movieName, movie);
 
         for (int k = 1; k <= found->slotList.size(); ++k) {
             const InstanceSlot &slot = found->slotList[k - 1];

@@ -172,20 +172,4 @@ QStringList TemplatePlayer::problems() const
     return m_movie ? m_movie->problems() : QStringList();
 }
 
-QString playerCheckMoviePath(const QString &programFolder)
-{
-    QString folder = programFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + QStringLiteral("cj/cj.swf");
-}
-
-bool PlayerAvailable(const QString &programFolder)
-{
-    TemplatePlayer player(QSize(192, 108));
-    if (!player.Movie(playerCheckMoviePath(programFolder)))
-        return false;
-    return player.TotalFrames() > 0 && !player.FrameNum(0).isNull();
-}
-
 }  // namespace album

@@ -140,9 +140,4 @@ private:
 // centred, then stretched with the layout to the frame.
 QRect movieContentRect(QSize movie, QSize layout, QSize frame);
 
-// The player check movie below the program folder ("cj/cj.swf").
-QString playerCheckMoviePath(const QString &programFolder);
-// Whether the player works: loads the check movie and renders its first frame.
-bool PlayerAvailable(const QString &programFolder);
-
 }  // namespace album

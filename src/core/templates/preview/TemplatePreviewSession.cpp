@@ -2,12 +2,11 @@
 
 #include "core/image/PictureError.h"
 #include "core/platform/FolderOps.h"
+#include "core/render/MovieFrameOverBlack.h"
 #include "core/render/player/TemplatePlayer.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
-#include "core/render/TemplateMarker.h"
+#include "core/render/TemplateMovieLoad.h"
 #include "core/project/Project.h"
-
-#include <QPainter>
 
 #include <algorithm>
 
@@ -68,16 +67,16 @@ bool TemplatePreviewSession::load(const QString &copy, const QString &source)
 {
     m_state.Edit_wancheng.clear();
     m_closingLoaded = copy == m_tree.closingMovie;
-    if (!m_player->Movie(copy)) {
+    switch (loadTemplateMovie(*m_player, copy)) {
+    case TemplateMovieLoad::Unplayable:
         fail(QStringLiteral("模板文件无法播放，预览已关闭：") + source);
         return false;
-    }
-    m_player->SetVariable(QStringLiteral("xc_alpha"), QStringLiteral("0"));
-    if (m_player->GetVariable(QStringLiteral("l_x_z_f_c")) != QLatin1String(kTemplateMarker)) {
+    case TemplateMovieLoad::Foreign:
         fail(QStringLiteral("模板文件不是本软件的模板，预览已关闭：") + source);
         return false;
+    case TemplateMovieLoad::Loaded:
+        break;
     }
-    m_player->Stop();
     return true;
 }
 
@@ -117,11 +116,7 @@ QImage TemplatePreviewSession::show(int frame)
     m_state.Edit_dangqian_zhengshuo_leijia = QString::number(frame);
     const QImage rendered = m_player->FrameNum(frame);
     m_shown = Shown{m_closingLoaded, m_player->currentFrame()};
-    QImage shown(kPreviewPictureSize, QImage::Format_RGB32);
-    shown.fill(Qt::black);
-    QPainter painter(&shown);
-    painter.drawImage(0, 0, rendered);
-    return shown;
+    return movieFrameOverBlack(rendered, kPreviewPictureSize);
 }
 
 void TemplatePreviewSession::handOver(const QImage &lastFrame)

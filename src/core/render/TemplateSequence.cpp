@@ -1,0 +1,267 @@
+#include "core/render/TemplateSequence.h"
+
+#include "core/render/TemplateMovieLoad.h"
+#include "core/render/player/TemplatePlayer.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace album {
+
+namespace {
+
+// A second player of `movie`, so that two frames render at once; it loads on
+// a worker thread while the player loads the same movie. Nothing when its
+// load fails or its pictures are not all readable.
+std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, const QString &movie)
+{
+    auto helper = std::make_unique<TemplatePlayer>(frameSize);
+    helper->setLayoutFrame(layout);
+    if (loadTemplateMovie(*helper, movie) != TemplateMovieLoad::Loaded)
+        return nullptr;
+    helper->poll();
+    if (!helper->picturesReady())
+        return nullptr;
+    return helper;
+}
+
+}  // namespace
+
+TemplateSequence::TemplateSequence(QSize frameSize, QSize layoutFrame, TemplateSequenceMovies movies)
+    : m_frameSize(frameSize), m_layoutFrame(layoutFrame), m_movies(std::move(movies))
+{
+}
+
+TemplateSequence::~TemplateSequence() { settle(); }
+
+int TemplateSequence::movieFrames() const { return m_player ? m_player->TotalFrames() : 0; }
+
+bool TemplateSequence::stopRequested() const { return m_callbacks.stopRequested && m_callbacks.stopRequested(); }
+
+void TemplateSequence::createPlayer()
+{
+    m_player = std::make_unique<TemplatePlayer>(m_frameSize);
+    m_player->setLayoutFrame(m_layoutFrame);
+    m_player->setCommandHandler([this](const QString &command, const QString &) {
+        if (command == QLatin1String("picture_0"))
+            m_picturesReported = true;
+    });
+}
+
+bool TemplateSequence::waitForPictures()
+{
+    QDeadlineTimer deadline(m_pictureWaitMs);
+    for (;;) {
+        m_player->poll();
+        if (m_picturesReported)
+            return true;
+        if (deadline.hasExpired() || stopRequested())
+            return false;
+        if (m_callbacks.pump)
+            m_callbacks.pump();
+        QThread::msleep(5);
+    }
+}
+
+// Loads one movie the way the player is set up after every load. False, after
+// naming the problem, when the movie cannot be played.
+bool TemplateSequence::loadMovie(const QString &path)
+{
+    m_player->setFrameSize(m_frameSize);
+    m_player->setLayoutFrame(m_layoutFrame);
+    m_picturesReported = false;
+    const TemplateMovieLoad load = loadTemplateMovie(*m_player, path);
+    if (load == TemplateMovieLoad::Unplayable) {
+        if (m_callbacks.problem)
+            m_callbacks.problem(m_player->errorString());
+        return false;
+    }
+    if (load == TemplateMovieLoad::Foreign) {
+        if (m_callbacks.problem)
+            m_callbacks.problem(path + QStringLiteral(" : 不是本程序的模板"));
+        m_foreign = true;
+        if (m_callbacks.foreign)
+            m_callbacks.foreign(path);
+        return false;
+    }
+    if (!waitForPictures()) {
+        QString line = path + QStringLiteral(" : 没有报告 picture_0");
+        const QStringList problems = m_player->problems();
+        if (!problems.isEmpty())
+            line += QStringLiteral(" (") + problems.join(QStringLiteral("; ")) + QStringLiteral(")");
+        if (m_callbacks.problem)
+            m_callbacks.problem(line);
+        return false;
+    }
+    return true;
+}
+
+void TemplateSequence::settle()
+{
+    for (PendingRender &pending : m_pending) {
+        if (pending.picture.valid())
+            pending.picture.wait();
+        pending = PendingRender{};
+    }
+}
+
+void TemplateSequence::close()
+{
+    settle();
+    m_helper.reset();
+    m_player.reset();
+}
+
+// The helper renders beside the player only when it shows the same movie.
+void TemplateSequence::adoptHelper(std::unique_ptr<TemplatePlayer> helper)
+{
+    m_helper.reset();
+    if (helper && m_player && m_player->isLoaded() && helper->TotalFrames() == m_player->TotalFrames())
+        m_helper = std::move(helper);
+}
+
+void TemplateSequence::prefetch(int frame)
+{
+    if (!m_player || !m_player->isLoaded())
+        return;
+    const int total = m_player->TotalFrames();
+    const int ahead = m_helper ? 2 : 1;
+    for (int f = frame; f < frame + ahead && f < total; ++f) {
+        PendingRender &pending = m_pending[m_helper ? f % 2 : 0];
+        if (pending.frame == f)
+            continue;
+        if (pending.picture.valid())
+            pending.picture.wait();
+        TemplatePlayer *player = m_helper && f % 2 == 1 ? m_helper.get() : m_player.get();
+        pending.frame = f;
+        pending.picture = std::async(std::launch::async, [player, f] { return player->FrameNum(f); });
+    }
+}
+
+QImage TemplateSequence::renderFrame(int frame)
+{
+    PendingRender &pending = m_pending[m_helper ? frame % 2 : 0];
+    if (pending.picture.valid() && pending.frame == frame) {
+        QImage picture = pending.picture.get();
+        pending = PendingRender{};
+        return picture;
+    }
+    settle();
+    return m_player->FrameNum(frame);
+}
+
+void TemplateSequence::handOver()
+{
+    if (m_callbacks.handOver)
+        m_callbacks.handOver(m_lastFrame);
+}
+
+void TemplateSequence::start(int first)
+{
+    close();
+    m_templateIndex = -1;
+    m_closingLoaded = false;
+    m_movieFrame = -1;
+    m_foreign = false;
+    m_startFrame = 0;
+    m_played.clear();
+    m_lastFrame = QImage();
+    loadNext();
+    // The templates before the first one shown: only their last frames
+    // count, as the pictures their successors take over.
+    while (!m_closingLoaded && !m_foreign && m_templateIndex < first && !stopRequested()) {
+        const int last = m_player->TotalFrames() - 1;
+        m_startFrame += last + 1;
+        m_movieFrame = last;
+        m_lastFrame = renderFrame(last);
+        if (m_callbacks.overlaysVisible)
+            m_callbacks.overlaysVisible(false);
+        handOver();
+        if (m_callbacks.overlaysVisible)
+            m_callbacks.overlaysVisible(true);
+        loadNext();
+    }
+}
+
+void TemplateSequence::loadNext()
+{
+    settle();
+    // A fresh player for every movie; it starts with nothing loaded, so the
+    // earlier movies leave nothing behind.
+    m_helper.reset();
+    m_player.reset();
+    if (m_callbacks.loadLog)
+        m_callbacks.loadLog(QStringLiteral("B-卸载创建的FLASH完成！"));
+    createPlayer();
+    if (m_callbacks.loadLog)
+        m_callbacks.loadLog(QStringLiteral("B-创建FLASH控件完成！"));
+
+    if (m_callbacks.overlaysVisible)
+        m_callbacks.overlaysVisible(false);
+    for (;;) {
+        if (m_foreign || stopRequested())
+            break;
+        QString movie;
+        if (!m_closingLoaded) {
+            const int index = ++m_templateIndex;
+            if (index < m_movies.templates.size()) {
+                movie = m_movies.templates[index];
+            } else {
+                // All templates played: the closing movie takes over the last picture.
+                if (!m_lastFrame.isNull())
+                    handOver();
+                m_closingLoaded = true;
+                m_templateIndex = -1;
+                movie = m_movies.closing;
+            }
+        } else {
+            movie = m_movies.closing;
+        }
+        std::future<std::unique_ptr<TemplatePlayer>> helper =
+            std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, movie);
+        const bool loaded = loadMovie(movie);
+        if (loaded || m_closingLoaded) {
+            m_played.append(movie);
+            adoptHelper(helper.get());
+            break;
+        }
+        // Skipped: the next template (or the closing one) follows.
+    }
+    m_movieFrame = -1;
+    if (m_callbacks.overlaysVisible)
+        m_callbacks.overlaysVisible(true);
+}
+
+void TemplateSequence::probePlayer(const char *prefix)
+{
+    m_playerProbe = QLatin1String(prefix) + QString::number(m_player ? m_player->TotalFrames() : 0);
+}
+
+QImage TemplateSequence::nextFrame()
+{
+    probePlayer("1- ");
+    if (!m_player || (!m_player->isLoaded() && !m_closingLoaded)) {
+        if (m_callbacks.problem)
+            m_callbacks.problem(m_playerProbe + QStringLiteral(" : 错误"));
+        loadNext();
+    }
+    ++m_movieFrame;
+    m_lastFrame = renderFrame(m_movieFrame);
+    return m_lastFrame;
+}
+
+void TemplateSequence::frameDone()
+{
+    if (m_movieFrame > m_player->TotalFrames() - 2 && !m_closingLoaded) {
+        if (m_callbacks.overlaysVisible)
+            m_callbacks.overlaysVisible(false);
+        handOver();
+        if (m_callbacks.overlaysVisible)
+            m_callbacks.overlaysVisible(true);
+        loadNext();
+    }
+    probePlayer("2- ");
+    prefetch(m_movieFrame + 1);
+}
+
+}  // namespace album

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <future>
+#include <memory>
+
+namespace album {
+
+class TemplatePlayer;
+
+// The movies of an album in play order: the play list as plain data.
+struct TemplateSequenceMovies {
+    QStringList templates;  // the movie of every template instance
+    QString closing;        // the closing movie, which ends every album
+};
+
+// Plays the template movies of an album one after the other, frame by frame:
+// which template plays, the frame it shows, the hand-over from the last
+// frame of one template to the next, and the frames ahead, which render on
+// worker threads while the caller works on the current one.
+//
+// A template that cannot be played, or whose pictures are not reported within
+// the picture wait, is named through `problem` and skipped; the closing movie
+// is kept whatever happens to it. A movie without this program's marker ends
+// the sequence: `foreign` names it and nothing more is loaded.
+class TemplateSequence {
+public:
+    struct Callbacks {
+        std::function<void(const QString &line)> loadLog;  // the player's load steps
+        std::function<void(const QString &line)> problem;  // what could not be played
+        std::function<void(const QString &movie)> foreign;
+        // The overlays are hidden while a template changes.
+        std::function<void(bool visible)> overlaysVisible;
+        // The last movie frame of a template: the caller writes it as the
+        // picture the next movie takes over ("../../pic/picture_0.rar").
+        std::function<void(const QImage &lastFrame)> handOver;
+        // Keeps a window alive while the sequence waits for pictures.
+        std::function<void()> pump;
+        // Waits end early once this says so.
+        std::function<bool()> stopRequested;
+    };
+
+    // Frames are rendered at `frameSize`, the movies laid out in a frame of
+    // `layoutFrame` (see TemplatePlayer::setLayoutFrame).
+    TemplateSequence(QSize frameSize, QSize layoutFrame, TemplateSequenceMovies movies);
+    ~TemplateSequence();
+    TemplateSequence(const TemplateSequence &) = delete;
+    TemplateSequence &operator=(const TemplateSequence &) = delete;
+
+    void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
+    // Longest wait for a movie's "picture_0" report (default 5 s).
+    void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
+
+    // Starts with template `first` (0: the first template; past the last
+    // template: the closing movie). The templates before it are played only
+    // as far as their hand-overs, so template `first` starts from the very
+    // picture it starts from in the whole sequence.
+    void start(int first = 0);
+    // The next movie frame (premultiplied, transparent where the movie draws
+    // nothing).
+    QImage nextFrame();
+    // After the caller used the frame from nextFrame(): at the last frame of
+    // a template, the hand-over and the next template; then the frames ahead
+    // start rendering.
+    void frameDone();
+    // Waits for the frames rendering ahead.
+    void settle();
+    // Settles and lets the players go; the sequence plays no more.
+    void close();
+
+    // Album frames before the template start() started with.
+    long long startFrame() const { return m_startFrame; }
+    // Edit_moban_zhizuo_num: the template playing (index into the
+    // templates); -1 before the first load and once the closing movie is
+    // loaded.
+    int templateIndex() const { return m_templateIndex; }
+    // Edit_zuihoumoban_kaiguan: whether the closing movie has been loaded.
+    bool closingLoaded() const { return m_closingLoaded; }
+    // Edit_leijiazhen_num: frame shown in the current movie; -1 after a load.
+    int movieFrame() const { return m_movieFrame; }
+    // Frames of the movie loaded now; 0 when none is.
+    int movieFrames() const;
+    // Whether a movie without the marker ended the sequence.
+    bool foreign() const { return m_foreign; }
+    // Movies played so far, in order (the templates and the closing movie).
+    const QStringList &played() const { return m_played; }
+
+private:
+    void loadNext();
+    void createPlayer();
+    bool loadMovie(const QString &path);
+    bool waitForPictures();
+    bool stopRequested() const;
+    void probePlayer(const char *prefix);
+    void handOver();
+    QImage renderFrame(int frame);
+    void prefetch(int frame);
+    void adoptHelper(std::unique_ptr<TemplatePlayer> helper);
+
+    QSize m_frameSize;
+    QSize m_layoutFrame;
+    TemplateSequenceMovies m_movies;
+    Callbacks m_callbacks;
+    int m_pictureWaitMs = 5000;
+
+    std::unique_ptr<TemplatePlayer> m_player;
+    int m_templateIndex = -1;
+    bool m_closingLoaded = false;
+    int m_movieFrame = -1;
+    // Edit_wancheng: the movie reported its pictures ("picture_0_wancheng").
+    bool m_picturesReported = false;
+    // Edit_Falsh_wuxiao_jiance02: last player probe, "1- " or "2- " + frame count.
+    QString m_playerProbe;
+    bool m_foreign = false;
+    long long m_startFrame = 0;
+    QStringList m_played;
+    QImage m_lastFrame;  // Image_load: the movie frame rendered last
+
+    // The next two movie frames are rendered on worker threads: even frames
+    // by the player, odd frames by a second player of the same movie. Each
+    // player is touched by one thread at a time: every other use of it waits
+    // for its render first.
+    struct PendingRender {
+        std::future<QImage> picture;
+        int frame = -1;
+    };
+    std::unique_ptr<TemplatePlayer> m_helper;
+    PendingRender m_pending[2];
+};
+
+}  // namespace album
