@@ -2,8 +2,9 @@
 #
 # Reads every quoted include under src/ and names each one that breaks the
 # layer order of cmake/Layers.cmake: a core file that includes a window
-# header, or a file that includes a header of a layer above its own. Fails
-# when it finds any.
+# header, or a file that includes a header of a layer above its own (a core
+# layer above a core file's, a window folder above a window file's; a window
+# file may use any core layer). Fails when it finds any.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 set(faults "")
@@ -31,8 +32,35 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
+# The window folders. The program's main.cpp sits above them all.
+file(GLOB_RECURSE app_files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/app/*.h ${SOURCE_DIR}/src/app/*.cpp)
+list(FILTER app_files EXCLUDE REGEX "^app/main\\.cpp$")
+foreach(file ${app_files})
+  string(REGEX MATCH "^app/([^/]+)/" _ ${file})
+  set(own ${CMAKE_MATCH_1})
+  list(FIND ALBUM_APP_LAYERS "${own}" own_index)
+  if(own_index LESS 0)
+    string(APPEND faults "  ${file}: window folder '${own}' is in no layer\n")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/src/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+  foreach(line ${lines})
+    string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+    set(included ${CMAKE_MATCH_1})
+    if(included MATCHES "^app/([^/]+)/")
+      list(FIND ALBUM_APP_LAYERS ${CMAKE_MATCH_1} used_index)
+      if(used_index LESS 0)
+        string(APPEND faults "  ${file}: includes a window folder that is in no layer: ${included}\n")
+      elseif(used_index GREATER own_index)
+        string(APPEND faults "  ${file}: window folder '${own}' includes the higher folder: ${included}\n")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   message(FATAL_ERROR "Includes against the layer order:\n${faults}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} core files keep the layer order")
+list(LENGTH app_files app_count)
+message(STATUS "${count} core files and ${app_count} window files keep the layer order")

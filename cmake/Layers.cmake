@@ -4,3 +4,10 @@
 # reaches upwards.
 set(ALBUM_CORE_LAYERS
   platform image project render templates photos music_lyrics effects production workspace)
+
+# The window layer's folders, lowest first, in the same sense: frame/ is the
+# skinned frame every window uses, common/ the views and context the areas
+# share, then the areas, and main_window/ on top holding them all. Any window
+# folder may use any core layer.
+set(ALBUM_APP_LAYERS
+  frame common photos music_lyrics effects production main_window)

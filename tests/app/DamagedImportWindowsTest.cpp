@@ -6,7 +6,7 @@
 
 #include "app/frame/MessageBoxDialog.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "app/frame/JobProgressWindow.h"
 #include "app/frame/SkinMark.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 
 #include "core/music_lyrics/MusicLyricsFiles.h"
 #include "core/photos/pictures/GridThumbnail.h"

@@ -5,7 +5,7 @@
 
 #include "MediaProbe.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "core/music_lyrics/MusicLyricsFiles.h"
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/production/InstalledTemplateLinks.h"

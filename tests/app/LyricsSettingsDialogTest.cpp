@@ -45,7 +45,7 @@ void withSettings(SampleAlbumFixture &f, const std::function<void(LyricsSettings
         }
         return true;
     });
-    OpenLyricsSettings(*f.window, 0);
+    OpenLyricsSettings(f.window->context(), 0);
     EXPECT_TRUE(opened);
 }
 
@@ -186,7 +186,7 @@ TEST(LyricsSettingsDialogTest, CancelKeepsTheRowAndTheCommandNeedsASelectedRow)
     EXPECT_EQ(lyrics.cell(0, LyricsCol::Font), QStringLiteral("没有这种字体"));
 
     ModalAnswerer answerer;
-    OpenLyricsSettings(*f.window, -1);
+    OpenLyricsSettings(f.window->context(), -1);
     EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("没有选中歌词文件！")});
     EXPECT_TRUE(answerer.otherWindows.isEmpty());
 }

@@ -5,9 +5,9 @@
 #include "app/frame/SkinMark.h"
 #include "app/frame/SkinSheets.h"
 #include "app/main_window/BottomBar.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/ExitDialog.h"
-#include "app/main_window/InformationColumnView.h"
+#include "app/common/InformationColumnView.h"
 #include "app/main_window/TitleBar.h"
 #include "app/main_window/WizardDialog.h"
 

@@ -3,7 +3,7 @@
 #include "MusicLyricsWindowSupport.h"
 
 #include "app/frame/SkinMark.h"
-#include "app/main_window/InformationColumnView.h"
+#include "app/common/InformationColumnView.h"
 #include "app/music_lyrics/AlbumLengthDialog.h"
 #include "app/music_lyrics/AlbumLengthKeeper.h"
 #include "core/music_lyrics/style/AlbumLength.h"
@@ -63,7 +63,7 @@ TEST(MusicLyricsAlbumLengthTest, EveryChoiceTakesEffectAtOnce)
     project.settings.Edit_tongbu_shezhi = kFollowMusic;
     window.statusTick();
     ASSERT_EQ(window.informationColumn()->lineText(kAlbumLengthLine), QStringLiteral("相册长度:音乐为准"));
-    const AlbumLengthChoices &choices = albumLengthChoices(window);
+    const AlbumLengthChoices &choices = albumLengthChoices(window.context());
 
     openAlbumLength(window, [&](AlbumLengthDialog &dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("TForm2"));
@@ -113,7 +113,7 @@ TEST(MusicLyricsAlbumLengthTest, WithoutSongsItOpensAtItsDefaults)
 {
     MainWindowFixture f(Edition::Lite);
     TForm1 &window = *f.window;
-    AlbumLengthChoices &choices = albumLengthChoices(window);
+    AlbumLengthChoices &choices = albumLengthChoices(window.context());
     choices = {false, true, true, true};
     openAlbumLength(window, [&](AlbumLengthDialog &dialog) {
         EXPECT_EQ(shown(dialog), (ChoicesShown{true, false, false, false}));

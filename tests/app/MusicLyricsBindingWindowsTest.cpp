@@ -4,7 +4,7 @@
 
 #include "MusicLyricsWindowSupport.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/music_lyrics/BindingChooserDialog.h"
 #include "app/music_lyrics/MusicLyricsTileGrid.h"
 #include "core/music_lyrics/binding/Binding.h"

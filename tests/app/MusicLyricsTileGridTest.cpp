@@ -4,9 +4,9 @@
 
 #include "MusicLyricsWindowSupport.h"
 
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/InformationColumnView.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/InformationColumnView.h"
+#include "app/common/TileInformationWindow.h"
 #include "core/music_lyrics/MusicLyricsFiles.h"
 #include "app/music_lyrics/MusicLyricsTileGrid.h"
 #include "app/music_lyrics/SelectedTilePreview.h"

@@ -1,7 +1,7 @@
 #include "MusicLyricsWindowSupport.h"
 
 #include "app/frame/ConfirmDialog.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/music_lyrics/MusicLyricsTileGrid.h"
 #include "app/music_lyrics/TileGridParts.h"
 

@@ -1,6 +1,6 @@
 #include "PhotoAlbumSupport.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/photos/import/ImportJob.h"

@@ -3,7 +3,7 @@
 
 #include "app/frame/ConfirmDialog.h"
 #include "app/frame/SkinMark.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/photos/BrowserLoadingWindow.h"
 #include "app/photos/PhotoBrowserCommand.h"
 #include "app/photos/PhotoBrowserWindow.h"
@@ -82,7 +82,7 @@ protected:
     // A browser shown over the main window, its list filled once.
     std::unique_ptr<PhotoBrowserWindow> showBrowser()
     {
-        auto browser = std::make_unique<PhotoBrowserWindow>(*f.window, shortTimings());
+        auto browser = std::make_unique<PhotoBrowserWindow>(f.window->context(), shortTimings());
         browser->show();
         EXPECT_TRUE(waitFor([&] { return browser->fills() == 1; }));
         return browser;
@@ -140,7 +140,7 @@ TEST_F(PhotoBrowserTest, OpensCentredAndFillsTheListBehindTheLoadingWindow)
         EXPECT_EQ(list->count(), 0);
         return true;
     });
-    OpenPhotoBrowser(window, shortTimings());
+    OpenPhotoBrowser(window.context(), shortTimings());
     EXPECT_TRUE(checked);
     EXPECT_EQ(barMaximum, 3);
     EXPECT_TRUE(answerer.otherWindows.contains(QStringLiteral("TForm54")));

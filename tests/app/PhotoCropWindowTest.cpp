@@ -4,7 +4,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/photos/CropFrameView.h"
 #include "app/photos/PhotoCropDialog.h"
 

@@ -3,8 +3,8 @@
 #include "DialogFit.h"
 
 #include "app/frame/ConfirmDialog.h"
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/InformationColumnView.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/InformationColumnView.h"
 #include "app/photos/PhotoRefillDialogs.h"
 
 #include "core/image/JpegInfo.h"

@@ -1,8 +1,8 @@
 #include "PhotoAlbumSupport.h"
 
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/InformationColumnView.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/InformationColumnView.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/photos/PhotoGridContent.h"
 #include "app/photos/PhotoGridScrollBar.h"
 

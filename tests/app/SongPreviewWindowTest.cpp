@@ -151,8 +151,8 @@ TEST(PreviewWithoutSoundDevice, TheSongPreviewsRunSilentlyAndSaySoOnce)
         }
         return true;
     });
-    PreviewMusic(*f.window, 0);
-    PreviewLyrics(*f.window, 0);
+    PreviewMusic(f.window->context(), 0);
+    PreviewLyrics(f.window->context(), 0);
     EXPECT_EQ(checked, (QStringList{QStringLiteral("TForm28"), QStringLiteral("TForm29")}));
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('|')).toStdString();
 }

@@ -194,15 +194,15 @@ TEST_F(TemplatePreviewWindowTest, TheCommandChecksThePhotoAndShowsThePreviewModa
         click(preview->returnButton());
         return true;
     });
-    PreviewPhotoInTemplate(window, -1, kShort);
+    PreviewPhotoInTemplate(window.context(), -1, kShort);
     EXPECT_EQ(window.state().Edit_Image_chakanxiangpian_T_or_F, QStringLiteral("False"));
-    PreviewPhotoInTemplate(window, 0, kShort);
+    PreviewPhotoInTemplate(window.context(), 0, kShort);
     EXPECT_GE(framesSeen, 2);
     EXPECT_EQ(answerer.otherWindows, QStringList{QStringLiteral("TForm34")});
     EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("没有选中相片文件！")});
 
     window.project().PhotoTable.clear();
-    PreviewPhotoInTemplate(window, 0, kShort);
+    PreviewPhotoInTemplate(window.context(), 0, kShort);
     EXPECT_EQ(answerer.messages.value(1), QStringLiteral("没有找到相片文件，不能预览效果！"));
 }
 

@@ -1,4 +1,4 @@
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "core/project/TableColumns.h"
 
 #include "TileTables.h"

@@ -12,7 +12,7 @@
 #include "app/main_window/ExitDialog.h"
 #include "app/main_window/MainWindow.h"
 #include "app/main_window/PluginInstallerDialog.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/main_window/TitleBar.h"
 #include "app/main_window/WizardDialog.h"
 #include "app/frame/DesktopServices.h"

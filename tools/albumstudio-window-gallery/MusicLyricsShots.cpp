@@ -3,9 +3,9 @@
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/MainWindow.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/music_lyrics/AlbumLengthDialog.h"
 #include "app/music_lyrics/BindingChooserDialog.h"
 #include "app/music_lyrics/MusicLyricsConfirmations.h"

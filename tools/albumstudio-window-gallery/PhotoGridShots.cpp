@@ -5,9 +5,9 @@
 
 #include "app/frame/ConfirmDialog.h"
 #include "app/frame/FileChooser.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/MainWindow.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/photos/PhotoGrid.h"
 #include "app/photos/PhotoGridContent.h"
 #include "app/photos/PhotoRefillDialogs.h"

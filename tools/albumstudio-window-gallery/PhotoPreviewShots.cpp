@@ -48,7 +48,7 @@ void shootBrowser(Gallery &gallery, TForm1 &window, const QString &prefix)
     PhotoBrowserTimings timings;
     timings.fillDelayMs = 1;
     timings.loadingDelayMs = 300;  // long enough to shoot the loading window
-    PhotoBrowserWindow browser(window, timings);
+    PhotoBrowserWindow browser(window.context(), timings);
     bool loadingShot = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {

@@ -4,7 +4,7 @@
 #include "app/effects/CaptionTableView.h"
 #include "app/effects/EditorWidgets.h"
 
-#include "app/main_window/ProjectTableModel.h"
+#include "app/common/ProjectTableModel.h"
 
 #include "core/effects/CaptionLabel.h"
 #include "core/effects/EffectSamplePicture.h"

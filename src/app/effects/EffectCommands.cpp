@@ -3,31 +3,31 @@
 #include "app/effects/CaptionEditorDialog.h"
 #include "app/effects/PictureEffectEditorDialog.h"
 
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
 
 #include "core/effects/CaptionEditing.h"
 
 namespace album {
 
-void OpenCaptionEditor(TForm1 &window)
+void OpenCaptionEditor(AppContext &context)
 {
     // One editor for the life of the main window: it keeps its captions and
     // its style boxes between openings.
-    auto *editor = window.findChild<CaptionEditorDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *editor = context.window().findChild<CaptionEditorDialog *>(QString(), Qt::FindDirectChildrenOnly);
     if (!editor)
-        editor = new CaptionEditorDialog(window.project(), window.notifier(), &window);
+        editor = new CaptionEditorDialog(context.project(), context.notifier(), &context.window());
     editor->prepareToOpen();
     editor->exec();
-    CopyCaptionsBack(editor->captions(), window.project().CaptionTable);
-    window.refreshAreas();
+    CopyCaptionsBack(editor->captions(), context.project().CaptionTable);
+    context.refreshAreas();
 }
 
-void OpenPictureEffectEditor(TForm1 &window)
+void OpenPictureEffectEditor(AppContext &context)
 {
-    PictureEffectEditorDialog editor(window.project(), window.notifier(), &window);
+    PictureEffectEditorDialog editor(context.project(), context.notifier(), &context.window());
     editor.exec();
-    window.project().PictureEffectTable = editor.effects();
-    window.refreshAreas();
+    context.project().PictureEffectTable = editor.effects();
+    context.refreshAreas();
 }
 
 }  // namespace album

@@ -2,9 +2,9 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
-void OpenCaptionEditor(TForm1 &window);        // "文字特效"
-void OpenPictureEffectEditor(TForm1 &window);  // "画面特效"
+void OpenCaptionEditor(AppContext &context);        // "文字特效"
+void OpenPictureEffectEditor(AppContext &context);  // "画面特效"
 
 }  // namespace album

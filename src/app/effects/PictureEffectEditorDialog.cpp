@@ -3,7 +3,7 @@
 #include "app/effects/EditorWidgets.h"
 #include "app/effects/PictureEffectPreviewArea.h"
 
-#include "app/main_window/ProjectTableModel.h"
+#include "app/common/ProjectTableModel.h"
 
 #include "core/effects/CaptionEditing.h"
 #include "core/effects/EffectSamplePicture.h"

@@ -1,9 +1,9 @@
 #include "app/main_window/AreaCommandRunner.h"
 
-#include "app/main_window/AreaTileView.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/AreaTileView.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/MainWindow.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/music_lyrics/MusicLyricsCommands.h"
 #include "app/music_lyrics/MusicLyricsPreviewCommands.h"
 #include "app/photos/PhotoBrowserCommand.h"
@@ -45,20 +45,20 @@ void AreaCommandRunner::runPhotoCommand(AreaCommand command)
         m_window.showAreaList(ContentArea::Photos);
         break;
     case AreaCommand::DeleteOne:
-        DeleteSelectedPhoto(m_window, selectedRow(ContentArea::Photos));
+        DeleteSelectedPhoto(m_window.context(), selectedRow(ContentArea::Photos));
         break;
     case AreaCommand::DeleteAll:
-        DeleteEveryPhoto(m_window);
+        DeleteEveryPhoto(m_window.context());
         break;
     case AreaCommand::CropPhotos:
         if (m_window.project().PhotoTable.isEmpty())
             m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
         else
-            CropPhotos(m_window);
+            CropPhotos(m_window.context());
         break;
     case AreaCommand::TemplatePreview:
         m_window.tileInformation(TileKind::Photo)->hideTile();
-        PreviewPhotoInTemplate(m_window, selectedRow(ContentArea::Photos));
+        PreviewPhotoInTemplate(m_window.context(), selectedRow(ContentArea::Photos));
         break;
     default:
         break;
@@ -77,31 +77,31 @@ void AreaCommandRunner::runMusicLyricsCommand(ContentArea area, AreaCommand comm
         m_window.showAreaList(area);
         break;
     case AreaCommand::DeleteOne:
-        DeleteMusicOrLyrics(m_window, side, false, row);
+        DeleteMusicOrLyrics(m_window.context(), side, false, row);
         break;
     case AreaCommand::DeleteAll:
-        DeleteMusicOrLyrics(m_window, side, true, row);
+        DeleteMusicOrLyrics(m_window.context(), side, true, row);
         break;
     case AreaCommand::Bind:
-        RunBindingCommand(m_window, side, BindingCommand::ManualBind, row);
+        RunBindingCommand(m_window.context(), side, BindingCommand::ManualBind, row);
         break;
     case AreaCommand::Unbind:
-        RunBindingCommand(m_window, side, BindingCommand::UnbindOne, row);
+        RunBindingCommand(m_window.context(), side, BindingCommand::UnbindOne, row);
         break;
     case AreaCommand::UnbindAll:
-        RunBindingCommand(m_window, side, BindingCommand::UnbindAll, row);
+        RunBindingCommand(m_window.context(), side, BindingCommand::UnbindAll, row);
         break;
     case AreaCommand::AutoBind:
-        RunBindingCommand(m_window, side, BindingCommand::AutoBind, row);
+        RunBindingCommand(m_window.context(), side, BindingCommand::AutoBind, row);
         break;
     case AreaCommand::MusicPreview:
-        PreviewMusic(m_window, row);
+        PreviewMusic(m_window.context(), row);
         break;
     case AreaCommand::LyricsPreview:
-        PreviewLyrics(m_window, row);
+        PreviewLyrics(m_window.context(), row);
         break;
     case AreaCommand::LyricsSettings:
-        OpenLyricsSettings(m_window, row);
+        OpenLyricsSettings(m_window.context(), row);
         break;
     default:
         break;
@@ -113,13 +113,13 @@ void AreaCommandRunner::rowActivated(ContentArea area, int row)
     switch (area) {
     case ContentArea::Photos:
         m_window.tileInformation(TileKind::Photo)->hideTile();
-        PreviewPhotoInTemplate(m_window, row);
+        PreviewPhotoInTemplate(m_window.context(), row);
         break;
     case ContentArea::Music:
-        PreviewMusic(m_window, row);
+        PreviewMusic(m_window.context(), row);
         break;
     case ContentArea::Lyrics:
-        PreviewLyrics(m_window, row);
+        PreviewLyrics(m_window.context(), row);
         break;
     }
 }

@@ -38,37 +38,37 @@ void MainCommandRunner::run(MainCommand command)
         return;
     switch (command) {
     case MainCommand::AddPhotos:
-        AddPhotos(m_window);
+        AddPhotos(m_window.context());
         break;
     case MainCommand::AddMusic:
-        AddMusic(m_window);
+        AddMusic(m_window.context());
         break;
     case MainCommand::AddLyrics:
-        AddLyrics(m_window);
+        AddLyrics(m_window.context());
         break;
     case MainCommand::AlbumLength:
-        OpenAlbumLength(m_window);
+        OpenAlbumLength(m_window.context());
         break;
     case MainCommand::Captions:
-        OpenCaptionEditor(m_window);
+        OpenCaptionEditor(m_window.context());
         break;
     case MainCommand::PictureEffects:
-        OpenPictureEffectEditor(m_window);
+        OpenPictureEffectEditor(m_window.context());
         break;
     case MainCommand::KaraokeSettings:
-        OpenKaraokeSettings(m_window);
+        OpenKaraokeSettings(m_window.context());
         break;
     case MainCommand::CropPhotos:
-        CropPhotos(m_window);
+        CropPhotos(m_window.context());
         break;
     case MainCommand::ManageTemplates:
-        ManageTemplates(m_window);
+        ManageTemplates(m_window.context());
         break;
     case MainCommand::OtherSettings:
-        OpenOtherSettings(m_window);
+        OpenOtherSettings(m_window.context());
         break;
     case MainCommand::OpeningVideo:
-        OpenOpeningVideo(m_window);
+        OpenOpeningVideo(m_window.context());
         break;
     case MainCommand::CompanionSoftware: {
         CompanionSoftwareDialog dialog(m_window.project().paths().programFolder(), m_window.desktop(),
@@ -77,19 +77,19 @@ void MainCommandRunner::run(MainCommand command)
         break;
     }
     case MainCommand::Vcd:
-        ProduceVideoAlbum(m_window, QStringLiteral("VCD"));
+        ProduceVideoAlbum(m_window.context(), QStringLiteral("VCD"));
         break;
     case MainCommand::Svcd:
-        ProduceVideoAlbum(m_window, QStringLiteral("SVCD"));
+        ProduceVideoAlbum(m_window.context(), QStringLiteral("SVCD"));
         break;
     case MainCommand::Dvd:
-        ProduceVideoAlbum(m_window, QStringLiteral("DVD"));
+        ProduceVideoAlbum(m_window.context(), QStringLiteral("DVD"));
         break;
     case MainCommand::Avi:
-        ProduceVideoAlbum(m_window, QStringLiteral("AVI"));
+        ProduceVideoAlbum(m_window.context(), QStringLiteral("AVI"));
         break;
     case MainCommand::PictureSequence:
-        ProducePictureSequence(m_window);
+        ProducePictureSequence(m_window.context());
         break;
     case MainCommand::Help:
         openHelp();
@@ -114,7 +114,7 @@ void MainCommandRunner::runBottomLabel(BottomLabel label)
         break;
     case BottomLabel::PhotoBrowser:
         if (photosPresent())
-            OpenPhotoBrowser(m_window);
+            OpenPhotoBrowser(m_window.context());
         break;
     case BottomLabel::Help:
         openHelp();

@@ -2,12 +2,12 @@
 
 #include "app/main_window/AreaCommandRunner.h"
 #include "app/main_window/BottomBar.h"
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/ExitDialog.h"
-#include "app/main_window/InformationColumnView.h"
+#include "app/common/InformationColumnView.h"
 #include "app/main_window/MainCommandRunner.h"
 #include "app/main_window/PluginInstallerDialog.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 #include "app/main_window/TitleBar.h"
 #include "app/main_window/WizardDialog.h"
 #include "app/music_lyrics/MusicLyricsCommands.h"
@@ -111,6 +111,8 @@ TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOp
         m_ownDesktop = std::make_unique<DesktopServices>();
     m_files = m_options.files ? m_options.files : m_ownFiles.get();
     m_desktop = m_options.desktop ? m_options.desktop : m_ownDesktop.get();
+    m_context = std::make_unique<AppContext>(*m_project, m_notifier, *m_files, *m_desktop, m_state,
+                                             m_options.timings, *this, *this);
     build();
 }
 
@@ -219,13 +221,13 @@ void TForm1::buildAreas()
         panel->setGeometry(kAreaStartGeometry);
         switch (area) {
         case ContentArea::Photos:
-            panel->setTileView(createPhotoTileView(*this, panel));
+            panel->setTileView(createPhotoTileView(*m_context, panel));
             break;
         case ContentArea::Music:
-            panel->setTileView(createMusicTileView(*this, panel));
+            panel->setTileView(createMusicTileView(*m_context, panel));
             break;
         case ContentArea::Lyrics:
-            panel->setTileView(createLyricsTileView(*this, panel));
+            panel->setTileView(createLyricsTileView(*m_context, panel));
             break;
         }
         connect(panel, &ContentAreaPanel::command, m_areaCommands.get(), &AreaCommandRunner::run);
@@ -319,8 +321,8 @@ void TForm1::importStartFiles()
 {
     const StartFiles start = sortStartFiles(m_options.startFiles, QDir::currentPath());
     m_options.startFiles.clear();
-    ImportPhotoFiles(*this, start.photos);
-    ImportMusicFiles(*this, start.songs);
+    ImportPhotoFiles(*m_context, start.photos);
+    ImportMusicFiles(*m_context, start.songs);
     // The album's photos are what the user sees first.
     if (!start.photos.isEmpty() && !start.songs.isEmpty())
         showAreaTiles(ContentArea::Photos);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/common/AppContext.h"
+#include "app/common/MainWindowTimings.h"
+#include "app/common/WindowAreas.h"
 #include "app/frame/HintWindow.h"
 #include "app/frame/MessageBoxDialog.h"
 #include "core/workspace/MainCommands.h"
@@ -30,15 +33,6 @@ class TileInformationWindow;
 class TitleBar;
 enum class TileKind;
 
-// Timer intervals of the main window; tests shorten them.
-struct MainWindowTimings {
-    int statusTickMs = 50;      // information column, preview switch, help line
-    int pointerTrackerMs = 16;  // information windows and row drags follow the pointer
-    HintWindow::Timings hint;
-    int productionStartMs = 1000;    // the production window's start step
-    int transcodingStartMs = 10000;  // before the converter starts (Lite)
-};
-
 // What the main window is given from outside; every pointer may stay null
 // for the program's own behaviour.
 struct MainWindowOptions {
@@ -60,7 +54,7 @@ struct MainWindowOptions {
 // its own frame from the skin, and holds the commands, the three content
 // areas, the information column and the bottom bar. Its start-up sequence
 // runs when it is first shown.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public WindowAreas {
     Q_OBJECT
 public:
     TForm1(Edition edition, const QString &programFolder, QWidget *parent = nullptr);
@@ -76,19 +70,21 @@ public:
     const MainWindowState &state() const { return m_state; }
     MainWindowState &state() { return m_state; }
     const MainWindowArrangement &arrangement() const { return m_arrangement; }
-    QSize screenSize() const;
+    QSize screenSize() const override;
+    // What the area commands and views are given instead of the window.
+    AppContext &context() { return *m_context; }
 
     // Parts of the window.
-    ContentAreaPanel *area(ContentArea area) const { return m_areas.value(area); }
+    ContentAreaPanel *area(ContentArea area) const override { return m_areas.value(area); }
     QWidget *photoArea() const;
     QWidget *musicArea() const;
     QWidget *lyricsArea() const;
     QPushButton *commandButton(MainCommand command) const { return m_commandButtons.value(command); }
     TitleBar *titleBar() const { return m_titleBar; }
     BottomBar *bottomBar() const { return m_bottomBar; }
-    InformationColumnView *informationColumn() const { return m_information; }
-    HintWindow *hintWindow() const { return m_hint; }
-    TileInformationWindow *tileInformation(TileKind kind) const;
+    InformationColumnView *informationColumn() const override { return m_information; }
+    HintWindow *hintWindow() const override { return m_hint; }
+    TileInformationWindow *tileInformation(TileKind kind) const override;
     QLabel *editionLabel() const { return m_editionLabel; }
     QTimer *startupTimer() const { return m_startupTimer; }
     QTimer *statusTimer() const { return m_statusTimer; }
@@ -110,12 +106,12 @@ public:
     void runCommand(MainCommand command);
     // Area switching and the view switches of the areas.
     void showArea(ContentArea area);
-    void showAreaList(ContentArea area);
-    void showAreaTiles(ContentArea area);
+    void showAreaList(ContentArea area) override;
+    void showAreaTiles(ContentArea area) override;
     // After a table changed: the areas, the pattern and the information column follow.
-    void refreshAreas();
+    void refreshAreas() override;
     // One status tick (normally every 50 ms).
-    void statusTick();
+    void statusTick() override;
     // One tick of the pointer tracker at the pointer's global position.
     void trackPointer(QPoint globalPointer);
 
@@ -164,6 +160,7 @@ private:
     FileChooser *m_files = nullptr;
     DesktopServices *m_desktop = nullptr;
     MainWindowState m_state;
+    std::unique_ptr<AppContext> m_context;
     MainWindowArrangement m_arrangement;
     StartupReport m_startupReport;
     bool m_started = false;

@@ -1,6 +1,6 @@
 #include "app/music_lyrics/AlbumLengthKeeper.h"
 
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
 #include "core/music_lyrics/style/AlbumLength.h"
 
 #include <QObject>
@@ -18,13 +18,13 @@ public:
 
 }  // namespace
 
-AlbumLengthChoices &albumLengthChoices(TForm1 &window)
+AlbumLengthChoices &albumLengthChoices(AppContext &context)
 {
-    for (QObject *child : window.children()) {
+    for (QObject *child : context.window().children()) {
         if (auto *keeper = dynamic_cast<AlbumLengthKeeper *>(child))
             return keeper->choices;
     }
-    return (new AlbumLengthKeeper(&window))->choices;
+    return (new AlbumLengthKeeper(&context.window()))->choices;
 }
 
 }  // namespace album

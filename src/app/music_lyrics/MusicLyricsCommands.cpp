@@ -8,8 +8,8 @@
 #include "app/music_lyrics/TileImportWindow.h"
 
 #include "app/frame/FileChooser.h"
-#include "app/main_window/MainWindow.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/AppContext.h"
+#include "app/common/TileInformationWindow.h"
 
 #include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
 #include "core/music_lyrics/import/LyricsImportJob.h"
@@ -22,87 +22,87 @@ namespace album {
 
 namespace {
 
-void importTileFiles(TForm1 &window, TileImport kind, const QStringList &files, ContentArea area)
+void importTileFiles(AppContext &context, TileImport kind, const QStringList &files, ContentArea area)
 {
     if (files.isEmpty())
         return;
-    TileImportWindow importing(kind, window.project(), window.notifier(), files, &window);
+    TileImportWindow importing(kind, context.project(), context.notifier(), files, &context.window());
     importing.exec();
-    window.showAreaTiles(area);
-    window.refreshAreas();
+    context.areas().showAreaTiles(area);
+    context.refreshAreas();
     importing.tellNotices();
 }
 
-void importTiles(TForm1 &window, TileImport kind, const QString &caption, const QString &filter,
+void importTiles(AppContext &context, TileImport kind, const QString &caption, const QString &filter,
                  const QString &sample, ContentArea area)
 {
-    const QString preselect = window.project().paths().sampleFolder() + sample;
-    importTileFiles(window, kind, window.files().openFiles(&window, caption, fileDialogFilter(filter), {preselect}),
+    const QString preselect = context.project().paths().sampleFolder() + sample;
+    importTileFiles(context, kind, context.files().openFiles(&context.window(), caption, fileDialogFilter(filter), {preselect}),
                     area);
 }
 
 }  // namespace
 
-void AddMusic(TForm1 &window)
+void AddMusic(AppContext &context)
 {
-    importTiles(window, TileImport::Music, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
+    importTiles(context, TileImport::Music, QStringLiteral("添加音乐"), QStringLiteral("添加音乐文件(MP3)|*.mp3;"),
                 QStringLiteral("甜蜜蜜.mp3"), ContentArea::Music);
 }
 
-void ImportMusicFiles(TForm1 &window, const QStringList &files)
+void ImportMusicFiles(AppContext &context, const QStringList &files)
 {
-    importTileFiles(window, TileImport::Music, files, ContentArea::Music);
+    importTileFiles(context, TileImport::Music, files, ContentArea::Music);
 }
 
-void AddLyrics(TForm1 &window)
+void AddLyrics(AppContext &context)
 {
-    importTiles(window, TileImport::Lyrics, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
+    importTiles(context, TileImport::Lyrics, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
                 QStringLiteral("甜蜜蜜.lrc"), ContentArea::Lyrics);
 }
 
-void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row)
+void DeleteMusicOrLyrics(AppContext &context, BindingArea area, bool all, int row)
 {
     const bool music = area == BindingArea::Music;
     const DeletionArea deletionArea = music ? DeletionArea::Music : DeletionArea::Lyrics;
-    const DeletionRequest request = RequestDeletion(window.project(), deletionArea, all, row, window.notifier());
+    const DeletionRequest request = RequestDeletion(context.project(), deletionArea, all, row, context.notifier());
     if (!request.confirm)
         return;
-    if (makeDeletionConfirmation(deletionArea, request, &window)->exec() != QDialog::Accepted)
+    if (makeDeletionConfirmation(deletionArea, request, &context.window())->exec() != QDialog::Accepted)
         return;
-    ClearSelectedPreview(window);
-    window.tileInformation(music ? TileKind::Music : TileKind::Lyrics)->hideTile();
-    RunDeletionMode(window.project(), deletionArea, request.mode, row, albumLengthChoices(window));
+    ClearSelectedPreview(context);
+    context.areas().tileInformation(music ? TileKind::Music : TileKind::Lyrics)->hideTile();
+    RunDeletionMode(context.project(), deletionArea, request.mode, row, albumLengthChoices(context));
     // The grid drops its last tile, shows the renumbered pictures and selects nothing.
-    window.refreshAreas();
+    context.refreshAreas();
 }
 
-void RunBindingCommand(TForm1 &window, BindingArea area, BindingCommand command, int row)
+void RunBindingCommand(AppContext &context, BindingArea area, BindingCommand command, int row)
 {
-    const BindingRequest request = RequestBinding(window.project(), area, command, row, window.notifier());
+    const BindingRequest request = RequestBinding(context.project(), area, command, row, context.notifier());
     switch (request.window) {
     case BindingWindow::None:
         return;
     case BindingWindow::Confirmation:
-        if (makeBindingConfirmation(request, &window)->exec() != QDialog::Accepted)
+        if (makeBindingConfirmation(request, &context.window())->exec() != QDialog::Accepted)
             return;
-        RunBindingMode(window.project(), request.mode, row, window.notifier());
+        RunBindingMode(context.project(), request.mode, row, context.notifier());
         break;
     case BindingWindow::Chooser: {
-        BindingChooserDialog chooser(window.project(), window.notifier(), request.mode, row, &window);
+        BindingChooserDialog chooser(context.project(), context.notifier(), request.mode, row, &context.window());
         if (chooser.exec() != QDialog::Accepted)
             return;
         break;
     }
     }
-    window.refreshAreas();
+    context.refreshAreas();
 }
 
-void OpenAlbumLength(TForm1 &window)
+void OpenAlbumLength(AppContext &context)
 {
-    AlbumLengthDialog dialog(window.project(), albumLengthChoices(window), &window);
-    QObject::connect(&dialog, &AlbumLengthDialog::changed, &window, [&window] { window.statusTick(); });
+    AlbumLengthDialog dialog(context.project(), albumLengthChoices(context), &context.window());
+    QObject::connect(&dialog, &AlbumLengthDialog::changed, &context.window(), [&context] { context.areas().statusTick(); });
     dialog.exec();
-    window.statusTick();
+    context.areas().statusTick();
 }
 
 }  // namespace album

@@ -6,18 +6,18 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // The music and lyrics commands of the main window and of its music and
 // lyrics areas.
-void AddMusic(TForm1 &window);                  // "添加音乐"
+void AddMusic(AppContext &context);                  // "添加音乐"
 // The import of "添加音乐" for songs chosen elsewhere (the program's command line).
-void ImportMusicFiles(TForm1 &window, const QStringList &files);
-void AddLyrics(TForm1 &window);                 // "添加歌词"
-void OpenAlbumLength(TForm1 &window);           // "相册长度"
+void ImportMusicFiles(AppContext &context, const QStringList &files);
+void AddLyrics(AppContext &context);                 // "添加歌词"
+void OpenAlbumLength(AppContext &context);           // "相册长度"
 // "删除" / "全删" (and their menu entries) of the music or lyrics area.
-void DeleteMusicOrLyrics(TForm1 &window, BindingArea area, bool all, int row);
+void DeleteMusicOrLyrics(AppContext &context, BindingArea area, bool all, int row);
 // The binding commands of both areas.
-void RunBindingCommand(TForm1 &window, BindingArea area, BindingCommand command, int row);
+void RunBindingCommand(AppContext &context, BindingArea area, BindingCommand command, int row);
 
 }  // namespace album

@@ -5,7 +5,8 @@
 #include "app/music_lyrics/LyricsSettingsDialog.h"
 #include "app/music_lyrics/SongPreviewWindow.h"
 
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
+#include "app/frame/FileChooser.h"
 #include "core/music_lyrics/preview/SongPreviewRules.h"
 #include "core/music_lyrics/style/LyricsSettingsCommand.h"
 
@@ -13,37 +14,37 @@ namespace album {
 
 namespace {
 
-void previewSongs(TForm1 &window, SongPreview kind)
+void previewSongs(AppContext &context, SongPreview kind)
 {
-    if (!CanOpenSongPreview(window.project(), kind, window.notifier()))
+    if (!CanOpenSongPreview(context.project(), kind, context.notifier()))
         return;
-    SongPreviewWindow preview(kind, window.project(), window.notifier(), {}, &window);
+    SongPreviewWindow preview(kind, context.project(), context.notifier(), {}, &context.window());
     preview.exec();
 }
 
 }  // namespace
 
-void OpenKaraokeSettings(TForm1 &window)
+void OpenKaraokeSettings(AppContext &context)
 {
     const PreviewPlayback playback;
-    KaraokePreparationWindow preparing(window.project(), playback, &window);
+    KaraokePreparationWindow preparing(context.project(), playback, &context.window());
     preparing.exec();
-    KaraokeSettingsWindow karaoke(window.project(), window.notifier(), window.files(), preparing.takeResult(),
-                                  playback.tickMs, &window);
+    KaraokeSettingsWindow karaoke(context.project(), context.notifier(), context.files(), preparing.takeResult(),
+                                  playback.tickMs, &context.window());
     karaoke.exec();
 }
 
-void PreviewMusic(TForm1 &window, int) { previewSongs(window, SongPreview::Music); }
+void PreviewMusic(AppContext &context, int) { previewSongs(context, SongPreview::Music); }
 
-void PreviewLyrics(TForm1 &window, int) { previewSongs(window, SongPreview::Lyrics); }
+void PreviewLyrics(AppContext &context, int) { previewSongs(context, SongPreview::Lyrics); }
 
-void OpenLyricsSettings(TForm1 &window, int row)
+void OpenLyricsSettings(AppContext &context, int row)
 {
-    if (!CanOpenLyricsSettings(window.project(), row, window.notifier()))
+    if (!CanOpenLyricsSettings(context.project(), row, context.notifier()))
         return;
-    LyricsSettingsDialog settings(window.project().LyricsTable, row, &window);
+    LyricsSettingsDialog settings(context.project().LyricsTable, row, &context.window());
     if (settings.exec() == QDialog::Accepted)
-        window.refreshAreas();
+        context.refreshAreas();
 }
 
 }  // namespace album

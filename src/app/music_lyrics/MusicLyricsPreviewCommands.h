@@ -2,12 +2,12 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // The lyrics styles, the karaoke settings and the previews of songs and lyrics.
-void OpenKaraokeSettings(TForm1 &window);          // "卡拉OK设置"
-void PreviewMusic(TForm1 &window, int row);        // "音乐预览", double click
-void PreviewLyrics(TForm1 &window, int row);       // "歌词预览", double click
-void OpenLyricsSettings(TForm1 &window, int row);  // "歌词设置"
+void OpenKaraokeSettings(AppContext &context);          // "卡拉OK设置"
+void PreviewMusic(AppContext &context, int row);        // "音乐预览", double click
+void PreviewLyrics(AppContext &context, int row);       // "歌词预览", double click
+void OpenLyricsSettings(AppContext &context, int row);  // "歌词设置"
 
 }  // namespace album

@@ -4,9 +4,9 @@
 #include "app/music_lyrics/TileGridParts.h"
 
 #include "app/frame/SkinStyle.h"
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/MainWindow.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/AppContext.h"
+#include "app/common/TileInformationWindow.h"
 #include "core/music_lyrics/MusicLyricsFiles.h"
 #include "core/music_lyrics/grid/TileExchange.h"
 #include "core/music_lyrics/import/TilePicture.h"
@@ -42,9 +42,9 @@ TileGridSide lyricsGridSide()
             QStringLiteral("geci"), QStringLiteral("Imagemgeci_")};
 }
 
-MusicLyricsTileGrid::MusicLyricsTileGrid(TForm1 &window, TileGridSide side, QWidget *parent)
+MusicLyricsTileGrid::MusicLyricsTileGrid(AppContext &context, TileGridSide side, QWidget *parent)
     : AreaTileView(parent),
-      m_window(window),
+      m_context(context),
       m_side(std::move(side)),
       m_content(new QWidget(this)),
       m_hover(new TileFrame(kHoverColour, QStringLiteral("Shape_") + m_side.nameSuffix, m_content)),
@@ -73,13 +73,13 @@ MusicLyricsTileGrid::MusicLyricsTileGrid(TForm1 &window, TileGridSide side, QWid
     if (auto *panel = qobject_cast<ContentAreaPanel *>(parent)) {
         QTableView *list = panel->listView();
         connect(list, &QTableView::clicked, this,
-                [this](const QModelIndex &index) { ShowSelectedTilePreview(m_window, m_side.kind, index.row()); });
+                [this](const QModelIndex &index) { ShowSelectedTilePreview(m_context, m_side.kind, index.row()); });
         list->installEventFilter(this);
     }
     arrange();
 }
 
-const Table &MusicLyricsTileGrid::rows() const { return m_window.project().*m_side.rows; }
+const Table &MusicLyricsTileGrid::rows() const { return m_context.project().*m_side.rows; }
 
 ScrollBarPicture *MusicLyricsTileGrid::scrollBarPicture(ScrollBarPart part) const { return m_bar[int(part)]; }
 
@@ -119,7 +119,7 @@ void MusicLyricsTileGrid::rebuildTiles(int count)
 
 QPixmap MusicLyricsTileGrid::pictureOf(int row) const
 {
-    const QString path = m_side.picturePath(m_window.project(), row + 1);
+    const QString path = m_side.picturePath(m_context.project(), row + 1);
     // Read afresh: an exchanged or renumbered picture keeps its file time and
     // size, so the pixmap cache would give the picture that was there before.
     QPixmap picture;
@@ -145,8 +145,8 @@ void MusicLyricsTileGrid::arrange()
     m_hover->hide();
     m_selection->hide();
     m_hovered = -1;
-    if (m_window.state().area == m_side.area)
-        m_window.state().Edit_xiangpian_down_id = kNoSelection;
+    if (m_context.state().area == m_side.area)
+        m_context.state().Edit_xiangpian_down_id = kNoSelection;
     m_content->setGeometry(QRect(QPoint(0, 0), m_grid.content));
     for (GridTile *tile : std::as_const(m_tiles))
         tile->move(m_grid.tilePlace(tile->index()));
@@ -170,16 +170,16 @@ void MusicLyricsTileGrid::placeBar(const TileBarPlace &place)
 
 int MusicLyricsTileGrid::selectedRow() const
 {
-    if (m_window.state().area != m_side.area)
+    if (m_context.state().area != m_side.area)
         return -1;
     bool ok = false;
-    const int index = m_window.state().Edit_xiangpian_down_id.toInt(&ok);
+    const int index = m_context.state().Edit_xiangpian_down_id.toInt(&ok);
     return ok && index >= 0 && index < tileCount() ? index : -1;
 }
 
 void MusicLyricsTileGrid::setSelected(int index)
 {
-    m_window.state().Edit_xiangpian_down_id = index < 0 ? kNoSelection : QString::number(index);
+    m_context.state().Edit_xiangpian_down_id = index < 0 ? kNoSelection : QString::number(index);
     if (GridTile *tile = m_tiles.value(index))
         coverWith(m_selection, tile);
     else
@@ -264,7 +264,7 @@ void MusicLyricsTileGrid::tileMoved(GridTile *tile, QMouseEvent *event)
     if (!m_dragging) {
         if (m_hovered != tile->index()) {
             m_hovered = tile->index();
-            m_window.tileInformation(m_side.kind)
+            m_context.areas().tileInformation(m_side.kind)
                 ->showTile(rows(), m_hovered, QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size()));
         }
         coverWith(m_hover, tile);
@@ -301,7 +301,7 @@ void MusicLyricsTileGrid::tilePressed(GridTile *tile, QMouseEvent *event)
         return;
     }
     setSelected(index);
-    ShowSelectedTilePreview(m_window, m_side.kind, index);
+    ShowSelectedTilePreview(m_context, m_side.kind, index);
 }
 
 void MusicLyricsTileGrid::tileReleased(GridTile *tile, QMouseEvent *event)
@@ -330,10 +330,10 @@ void MusicLyricsTileGrid::dropTile(int dragged)
         places.append(m_grid.tilePlace(i));
     const int partner = TileDropPartner(places, dragged, tile->pos());
     tile->move(m_home);
-    if (partner >= 0 && m_side.exchange(m_window.project(), dragged, partner)) {
+    if (partner >= 0 && m_side.exchange(m_context.project(), dragged, partner)) {
         tile->setPicture(pictureOf(dragged));
         m_tiles[partner]->setPicture(pictureOf(partner));
-        m_window.refreshAreas();  // the list view follows
+        m_context.refreshAreas();  // the list view follows
     }
     if (m_selection->isVisible()) {
         m_hover->setGeometry(m_selection->geometry());
@@ -344,7 +344,7 @@ void MusicLyricsTileGrid::dropTile(int dragged)
 
 void MusicLyricsTileGrid::tileDoubleClicked(GridTile *tile)
 {
-    m_window.tileInformation(m_side.kind)->hideTile();
+    m_context.areas().tileInformation(m_side.kind)->hideTile();
     // The press and release that end the double click are not a drag.
     m_doubleClickPreview = true;
     if (GridTile *dragged = m_tiles.value(m_dragged))

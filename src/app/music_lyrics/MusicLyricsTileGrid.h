@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window/AreaTileView.h"
+#include "app/common/AreaTileView.h"
 #include "core/music_lyrics/grid/TileGridLayout.h"
 #include "core/workspace/MainCommands.h"
 #include "core/workspace/TileInformation.h"
@@ -13,7 +13,7 @@ namespace album {
 class GridTile;
 class Project;
 class ScrollBarPicture;
-class TForm1;
+class AppContext;
 class Table;
 class TileFrame;
 enum class ScrollBarPart;
@@ -42,7 +42,7 @@ TileGridSide lyricsGridSide();
 class MusicLyricsTileGrid : public AreaTileView {
     Q_OBJECT
 public:
-    MusicLyricsTileGrid(TForm1 &window, TileGridSide side, QWidget *parent);
+    MusicLyricsTileGrid(AppContext &context, TileGridSide side, QWidget *parent);
 
     void reload() override;
     int selectedRow() const override;
@@ -86,7 +86,7 @@ private:
     bool barEvent(QEvent *event);
     void dropTile(int dragged);
 
-    TForm1 &m_window;
+    AppContext &m_context;
     TileGridSide m_side;
     QWidget *m_content;
     QVector<GridTile *> m_tiles;

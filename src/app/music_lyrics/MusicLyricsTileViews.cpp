@@ -4,14 +4,14 @@
 
 namespace album {
 
-AreaTileView *createMusicTileView(TForm1 &window, QWidget *parent)
+AreaTileView *createMusicTileView(AppContext &context, QWidget *parent)
 {
-    return new MusicLyricsTileGrid(window, musicGridSide(), parent);
+    return new MusicLyricsTileGrid(context, musicGridSide(), parent);
 }
 
-AreaTileView *createLyricsTileView(TForm1 &window, QWidget *parent)
+AreaTileView *createLyricsTileView(AppContext &context, QWidget *parent)
 {
-    return new MusicLyricsTileGrid(window, lyricsGridSide(), parent);
+    return new MusicLyricsTileGrid(context, lyricsGridSide(), parent);
 }
 
 }  // namespace album

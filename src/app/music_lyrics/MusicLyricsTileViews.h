@@ -5,10 +5,10 @@ class QWidget;
 namespace album {
 
 class AreaTileView;
-class TForm1;
+class AppContext;
 
 // The tile views of the music and the lyrics area.
-AreaTileView *createMusicTileView(TForm1 &window, QWidget *parent);
-AreaTileView *createLyricsTileView(TForm1 &window, QWidget *parent);
+AreaTileView *createMusicTileView(AppContext &context, QWidget *parent);
+AreaTileView *createLyricsTileView(AppContext &context, QWidget *parent);
 
 }  // namespace album

@@ -1,7 +1,7 @@
 #include "app/music_lyrics/SelectedTilePreview.h"
 
-#include "app/main_window/InformationColumnView.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/InformationColumnView.h"
+#include "app/common/AppContext.h"
 #include "core/music_lyrics/MusicLyricsFiles.h"
 
 #include <QFileInfo>
@@ -42,21 +42,21 @@ QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize b
     return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool ShowSelectedTilePreview(TForm1 &window, TileKind kind, int row)
+bool ShowSelectedTilePreview(AppContext &context, TileKind kind, int row)
 {
-    const Table &rows = rowsOf(window.project(), kind);
+    const Table &rows = rowsOf(context.project(), kind);
     if (rows.isEmpty())
         return false;
     if (row < 0 || row >= rows.rowCount())
         row = 0;
-    if (!QFileInfo(picturePath(window.project(), kind, row)).isFile())
+    if (!QFileInfo(picturePath(context.project(), kind, row)).isFile())
         return false;
-    InformationColumnView *column = window.informationColumn();
-    const QImage preview = renderTilePreview(window.project(), kind, row, column->previewBox());
+    InformationColumnView *column = context.areas().informationColumn();
+    const QImage preview = renderTilePreview(context.project(), kind, row, column->previewBox());
     column->setPreview(QPixmap::fromImage(preview), tilePreviewCaption(kind));
     return true;
 }
 
-void ClearSelectedPreview(TForm1 &window) { window.informationColumn()->setPreview(QPixmap(), emptyPreviewCaption()); }
+void ClearSelectedPreview(AppContext &context) { context.areas().informationColumn()->setPreview(QPixmap(), emptyPreviewCaption()); }
 
 }  // namespace album

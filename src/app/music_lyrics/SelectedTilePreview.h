@@ -9,7 +9,7 @@
 namespace album {
 
 class Project;
-class TForm1;
+class AppContext;
 
 // The captions of the main window's small preview of the selected row.
 QString tilePreviewCaption(TileKind kind);  // "        音乐缩略图预览" / "        歌词缩略图预览"
@@ -23,9 +23,9 @@ QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize b
 // Shows row `row`'s tile picture in the preview with its caption; row -1
 // means the first row. Nothing happens without rows or without the picture.
 // Returns whether the preview was set.
-bool ShowSelectedTilePreview(TForm1 &window, TileKind kind, int row);
+bool ShowSelectedTilePreview(AppContext &context, TileKind kind, int row);
 
 // Empties the preview (after a deletion).
-void ClearSelectedPreview(TForm1 &window);
+void ClearSelectedPreview(AppContext &context);
 
 }  // namespace album

@@ -1,22 +1,23 @@
 #include "app/photos/PhotoBrowserCommand.h"
 #include "app/photos/PhotoBrowserWindow.h"
 
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
+#include "app/frame/HintWindow.h"
 
 #include "core/workspace/MainCommands.h"
 
 namespace album {
 
-void OpenPhotoBrowser(TForm1 &window) { OpenPhotoBrowser(window, PhotoBrowserTimings{}); }
+void OpenPhotoBrowser(AppContext &context) { OpenPhotoBrowser(context, PhotoBrowserTimings{}); }
 
-void OpenPhotoBrowser(TForm1 &window, const PhotoBrowserTimings &timings)
+void OpenPhotoBrowser(AppContext &context, const PhotoBrowserTimings &timings)
 {
-    window.hintWindow()->DismissFadingHint();
-    if (window.project().PhotoTable.isEmpty()) {
-        window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
+    context.areas().hintWindow()->DismissFadingHint();
+    if (context.project().PhotoTable.isEmpty()) {
+        context.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
         return;
     }
-    PhotoBrowserWindow browser(window, timings);
+    PhotoBrowserWindow browser(context, timings);
     browser.exec();
 }
 

@@ -4,7 +4,7 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // Timer intervals of the photo browser; tests shorten them.
 struct PhotoBrowserTimings {
@@ -14,7 +14,7 @@ struct PhotoBrowserTimings {
 };
 
 // "大图片浏览": the photo browser.
-void OpenPhotoBrowser(TForm1 &window);
-void OpenPhotoBrowser(TForm1 &window, const PhotoBrowserTimings &timings);
+void OpenPhotoBrowser(AppContext &context);
+void OpenPhotoBrowser(AppContext &context, const PhotoBrowserTimings &timings);
 
 }  // namespace album

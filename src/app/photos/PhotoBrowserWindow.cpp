@@ -5,8 +5,9 @@
 #include "app/photos/TemplatePreviewCommand.h"
 
 #include "app/frame/HoverHint.h"
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/AppContext.h"
+#include "app/frame/HintWindow.h"
 
 #include "core/photos/browser/BrowserThumbnail.h"
 #include "core/platform/ColourNumber.h"
@@ -48,9 +49,9 @@ QImage renderAside(const QString &path, QSize box)
 
 }  // namespace
 
-PhotoBrowserWindow::PhotoBrowserWindow(TForm1 &window, PhotoBrowserTimings timings, QWidget *parent)
-    : SkinnedDialog(QStringLiteral("相片浏览"), kBrowserDefaultSize, parent ? parent : &window),
-      m_window(window),
+PhotoBrowserWindow::PhotoBrowserWindow(AppContext &context, PhotoBrowserTimings timings, QWidget *parent)
+    : SkinnedDialog(QStringLiteral("相片浏览"), kBrowserDefaultSize, parent ? parent : &context.window()),
+      m_context(context),
       m_timings(timings),
       m_box(kBrowserOpeningBox),
       m_fillTimer(new QTimer(this))
@@ -66,7 +67,7 @@ PhotoBrowserWindow::PhotoBrowserWindow(TForm1 &window, PhotoBrowserTimings timin
 
 void PhotoBrowserWindow::build()
 {
-    HintWindow *hint = m_window.hintWindow();
+    HintWindow *hint = m_context.areas().hintWindow();
     const auto makeButton = [&](const QString &text, const QString &hintText) {
         auto *button = new QPushButton(text, body());
         button->setAutoDefault(false);
@@ -136,8 +137,8 @@ void PhotoBrowserWindow::arrange()
 
 void PhotoBrowserWindow::placeOnScreen()
 {
-    const QPoint origin = m_window.screen() ? m_window.screen()->geometry().topLeft() : QPoint();
-    move(origin + CentredOnScreen(size(), m_window.screenSize()));
+    const QPoint origin = m_context.window().screen() ? m_context.window().screen()->geometry().topLeft() : QPoint();
+    move(origin + CentredOnScreen(size(), m_context.areas().screenSize()));
 }
 
 void PhotoBrowserWindow::resizeEvent(QResizeEvent *event)
@@ -158,7 +159,7 @@ void PhotoBrowserWindow::showEvent(QShowEvent *event)
 
 void PhotoBrowserWindow::setBrowserSize(BrowserSize kind)
 {
-    setFixedSize(BrowserWindowSize(kind, m_window.screenSize()));
+    setFixedSize(BrowserWindowSize(kind, m_context.areas().screenSize()));
     arrange();
     placeOnScreen();
     fill();
@@ -185,7 +186,7 @@ void PhotoBrowserWindow::fill()
         QString location;
     };
     QList<Photo> photos;
-    const Table &table = m_window.project().PhotoTable;
+    const Table &table = m_context.project().PhotoTable;
     for (int r = 0; r < table.rowCount(); ++r)
         photos.append({r, table.cell(r, PhotoCol::Location)});
 
@@ -222,53 +223,53 @@ int PhotoBrowserWindow::selectedRow() const
 
 void PhotoBrowserWindow::previewSelected()
 {
-    if (m_window.project().PhotoTable.isEmpty()) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosToPreview));
+    if (m_context.project().PhotoTable.isEmpty()) {
+        m_context.notifier().MessageBox(QString::fromUtf8(kNoPhotosToPreview));
         return;
     }
     const int row = selectedRow();
     if (row < 0) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNothingSelected));
+        m_context.notifier().MessageBox(QString::fromUtf8(kNothingSelected));
         return;
     }
-    PreviewPhotoInTemplate(m_window, row, m_timings.preview);
+    PreviewPhotoInTemplate(m_context, row, m_timings.preview);
 }
 
 void PhotoBrowserWindow::cropPhotos()
 {
-    if (m_window.project().PhotoTable.isEmpty()) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
+    if (m_context.project().PhotoTable.isEmpty()) {
+        m_context.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
         return;
     }
-    CropPhotos(m_window);
+    CropPhotos(m_context);
 }
 
 void PhotoBrowserWindow::removeSelected()
 {
-    if (m_window.project().PhotoTable.isEmpty()) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosFound));
+    if (m_context.project().PhotoTable.isEmpty()) {
+        m_context.notifier().MessageBox(QString::fromUtf8(kNoPhotosFound));
         return;
     }
     const int row = selectedRow();
     if (row < 0) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNothingSelected));
+        m_context.notifier().MessageBox(QString::fromUtf8(kNothingSelected));
         return;
     }
     // The main window shows the photo list with the same photo selected, as
     // the deletion there works on the selected row.
-    m_window.showAreaList(ContentArea::Photos);
-    m_window.area(ContentArea::Photos)->listView()->selectRow(row);
-    DeleteSelectedPhoto(m_window, row);
+    m_context.areas().showAreaList(ContentArea::Photos);
+    m_context.areas().area(ContentArea::Photos)->listView()->selectRow(row);
+    DeleteSelectedPhoto(m_context, row);
     fill();
 }
 
 void PhotoBrowserWindow::removeEvery()
 {
-    if (m_window.project().PhotoTable.isEmpty()) {
-        m_window.notifier().MessageBox(QString::fromUtf8(kNoPhotosFound));
+    if (m_context.project().PhotoTable.isEmpty()) {
+        m_context.notifier().MessageBox(QString::fromUtf8(kNoPhotosFound));
         return;
     }
-    DeleteEveryPhoto(m_window);
+    DeleteEveryPhoto(m_context);
     fill();
 }
 

@@ -13,7 +13,7 @@ class QTimer;
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // "相片浏览" (TForm54): every photo of the album as a large framed thumbnail
 // in an icon list, with a zoom slider, three window sizes, and buttons to
@@ -24,7 +24,7 @@ class TForm1;
 class PhotoBrowserWindow : public SkinnedDialog {
     Q_OBJECT
 public:
-    explicit PhotoBrowserWindow(TForm1 &window, PhotoBrowserTimings timings = {}, QWidget *parent = nullptr);
+    explicit PhotoBrowserWindow(AppContext &context, PhotoBrowserTimings timings = {}, QWidget *parent = nullptr);
 
     // The size of one framed thumbnail.
     QSize displayBox() const { return m_box; }
@@ -70,7 +70,7 @@ private:
     void removeSelected();
     void removeEvery();
 
-    TForm1 &m_window;
+    AppContext &m_context;
     PhotoBrowserTimings m_timings;
     QSize m_box;
     int m_fills = 0;

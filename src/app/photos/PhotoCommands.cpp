@@ -6,7 +6,7 @@
 
 #include "app/frame/ConfirmDialog.h"
 #include "app/frame/FileChooser.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
 
 #include "core/photos/deletion/PhotoDeletion.h"
 #include "core/photos/import/ImportJob.h"
@@ -17,88 +17,88 @@
 
 namespace album {
 
-void AddPhotos(TForm1 &window)
+void AddPhotos(AppContext &context)
 {
-    const QStringList files = window.files().openFiles(&window, QStringLiteral("添加相片"),
+    const QStringList files = context.files().openFiles(&context.window(), QStringLiteral("添加相片"),
                                                        fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
-    ImportPhotoFiles(window, files);
+    ImportPhotoFiles(context, files);
 }
 
-void ImportPhotoFiles(TForm1 &window, const QStringList &files)
+void ImportPhotoFiles(AppContext &context, const QStringList &files)
 {
     if (files.isEmpty())
         return;
-    PhotoImportWindow importing(window.project(), window.notifier(), files, &window);
+    PhotoImportWindow importing(context.project(), context.notifier(), files, &context.window());
     importing.exec();
-    window.showAreaTiles(ContentArea::Photos);
-    window.refreshAreas();
+    context.areas().showAreaTiles(ContentArea::Photos);
+    context.refreshAreas();
     importing.tellNotices();
 }
 
 namespace {
 
 // After the album lost photos: the areas, the pattern and the columns follow.
-void showDeletion(TForm1 &window)
+void showDeletion(AppContext &context)
 {
-    window.state().Edit_xiangpian_down_id = QStringLiteral("wu");
-    window.refreshAreas();
+    context.state().Edit_xiangpian_down_id = QStringLiteral("wu");
+    context.refreshAreas();
 }
 
 // Fills the slot of the shared photo of `row` through the refill windows.
-void refillAndDelete(TForm1 &window, int row)
+void refillAndDelete(AppContext &context, int row)
 {
-    Project &project = window.project();
-    const RefillRunner refill = [&window, &project, row](RefillMode mode, const QString &file) {
-        PhotoRefillWindow refilling(project, window.notifier(), row, mode, file, &window);
+    Project &project = context.project();
+    const RefillRunner refill = [&context, &project, row](RefillMode mode, const QString &file) {
+        PhotoRefillWindow refilling(project, context.notifier(), row, mode, file, &context.window());
         refilling.exec();
         if (refilling.refilled())
-            showDeletion(window);
+            showDeletion(context);
         refilling.tellNotices();
         return refilling.refilled();
     };
-    PhotoRefillChoiceDialog choice(project, row, window.files(), window.notifier(), refill, ClockSeededRandom(),
-                                   &window);
+    PhotoRefillChoiceDialog choice(project, row, context.files(), context.notifier(), refill, ClockSeededRandom(),
+                                   &context.window());
     choice.exec();
 }
 
 }  // namespace
 
-void DeleteSelectedPhoto(TForm1 &window, int row)
+void DeleteSelectedPhoto(AppContext &context, int row)
 {
-    Project &project = window.project();
+    Project &project = context.project();
     if (project.PhotoList.isEmpty())
         return;
     if (row < 0 || row >= project.PhotoTable.rowCount()) {
-        window.notifier().MessageBox(QStringLiteral("没有选中相片文件！"));
+        context.notifier().MessageBox(QStringLiteral("没有选中相片文件！"));
         return;
     }
-    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除此张相片吗？"), QStringLiteral("确定删除"),
+    if (!confirm(&context.window(), QStringLiteral("删除相片"), QStringLiteral("确定删除此张相片吗？"), QStringLiteral("确定删除"),
                  QStringLiteral("取消")))
         return;
-    ResetSelectedPhotoPreview(window);
+    ResetSelectedPhotoPreview(context);
     switch (DeletePhoto(project, row)) {
     case DeleteResult::Removed:
-        showDeletion(window);
+        showDeletion(context);
         break;
     case DeleteResult::NeedsRefill:
-        refillAndDelete(window, row);
+        refillAndDelete(context, row);
         break;
     case DeleteResult::NotDeleted:
         break;
     }
 }
 
-void DeleteEveryPhoto(TForm1 &window)
+void DeleteEveryPhoto(AppContext &context)
 {
-    Project &project = window.project();
+    Project &project = context.project();
     if (project.PhotoList.isEmpty())
         return;
-    if (!confirm(&window, QStringLiteral("删除相片"), QStringLiteral("确定删除全部相片吗？"), QStringLiteral("确定删除"),
+    if (!confirm(&context.window(), QStringLiteral("删除相片"), QStringLiteral("确定删除全部相片吗？"), QStringLiteral("确定删除"),
                  QStringLiteral("取消")))
         return;
-    ResetSelectedPhotoPreview(window);
+    ResetSelectedPhotoPreview(context);
     DeleteAllPhotos(project);
-    showDeletion(window);
+    showDeletion(context);
 }
 
 }  // namespace album

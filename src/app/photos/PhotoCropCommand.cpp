@@ -2,8 +2,8 @@
 
 #include "app/photos/PhotoCropDialog.h"
 
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/AppContext.h"
 
 namespace album {
 
@@ -12,16 +12,16 @@ namespace {
 // The photo the window opens on: the selection of the photo area's visible
 // view (the selected cell of the grid, the selected row of the list), else
 // the first photo.
-int selectedPhoto(TForm1 &window)
+int selectedPhoto(AppContext &context)
 {
-    const int rows = window.project().PhotoTable.rowCount();
-    const ContentAreaPanel *area = window.area(ContentArea::Photos);
+    const int rows = context.project().PhotoTable.rowCount();
+    const ContentAreaPanel *area = context.areas().area(ContentArea::Photos);
     int row = -1;
     if (area && area->listShowing()) {
         row = area->selectedRow();
     } else {
         bool ok = false;
-        row = window.state().Edit_xiangpian_down_id.toInt(&ok);
+        row = context.state().Edit_xiangpian_down_id.toInt(&ok);
         if (!ok && area)
             row = area->selectedRow();
         else if (!ok)
@@ -32,13 +32,13 @@ int selectedPhoto(TForm1 &window)
 
 }  // namespace
 
-void CropPhotos(TForm1 &window)
+void CropPhotos(AppContext &context)
 {
-    if (window.project().PhotoTable.isEmpty()) {
-        window.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
+    if (context.project().PhotoTable.isEmpty()) {
+        context.notifier().MessageBox(QString::fromUtf8(kNoPhotosAddedMessage));
         return;
     }
-    PhotoCropDialog dialog(window.project(), window.notifier(), selectedPhoto(window), &window);
+    PhotoCropDialog dialog(context.project(), context.notifier(), selectedPhoto(context), &context.window());
     dialog.exec();
 }
 

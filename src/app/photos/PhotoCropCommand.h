@@ -2,9 +2,9 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // "相片剪裁" of the main window and of the photo area's menu.
-void CropPhotos(TForm1 &window);
+void CropPhotos(AppContext &context);
 
 }  // namespace album

@@ -3,10 +3,10 @@
 #include "app/photos/PhotoGrid.h"
 #include "app/photos/SelectedPhotoPreviewView.h"
 
-#include "app/main_window/ContentAreaPanel.h"
-#include "app/main_window/MainWindow.h"
-#include "app/main_window/ProjectTableModel.h"
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/ContentAreaPanel.h"
+#include "app/common/AppContext.h"
+#include "app/common/ProjectTableModel.h"
+#include "app/common/TileInformationWindow.h"
 
 #include "core/photos/pictures/GridThumbnail.h"
 
@@ -18,29 +18,29 @@ namespace album {
 namespace {
 
 // A press on a photo shows it in the small preview once it has a thumbnail.
-void previewPressedPhoto(TForm1 &window, int row)
+void previewPressedPhoto(AppContext &context, int row)
 {
-    if (row < 0 || !QFileInfo::exists(GridThumbnailPath(window.project(), row + 1)))
+    if (row < 0 || !QFileInfo::exists(GridThumbnailPath(context.project(), row + 1)))
         return;
-    window.state().Edit_Image_chakanxiangpian_T_or_F = QStringLiteral("True");
-    ShowSelectedPhotoPreview(window);
+    context.state().Edit_Image_chakanxiangpian_T_or_F = QStringLiteral("True");
+    ShowSelectedPhotoPreview(context);
 }
 
 }  // namespace
 
-AreaTileView *createPhotoTileView(TForm1 &window, QWidget *parent)
+AreaTileView *createPhotoTileView(AppContext &context, QWidget *parent)
 {
-    auto *grid = new PhotoGrid(window.project(), parent);
-    QObject::connect(grid, &PhotoGrid::hoveredCellChanged, grid, [&window](int cell, QRect globalRect) {
-        window.tileInformation(TileKind::Photo)->showTile(window.project().PhotoTable, cell, globalRect);
+    auto *grid = new PhotoGrid(context.project(), parent);
+    QObject::connect(grid, &PhotoGrid::hoveredCellChanged, grid, [&context](int cell, QRect globalRect) {
+        context.areas().tileInformation(TileKind::Photo)->showTile(context.project().PhotoTable, cell, globalRect);
     });
-    QObject::connect(grid, &PhotoGrid::selectionChanged, grid, [&window](int cell) {
+    QObject::connect(grid, &PhotoGrid::selectionChanged, grid, [&context](int cell) {
         // The selection is shared with the music and lyrics grids: the photo
         // grid clearing its own (when it is arranged again) leaves theirs.
-        if (cell < 0 && window.state().area != ContentArea::Photos)
+        if (cell < 0 && context.state().area != ContentArea::Photos)
             return;
-        window.state().Edit_xiangpian_down_id = cell < 0 ? QStringLiteral("wu") : QString::number(cell);
-        previewPressedPhoto(window, cell);
+        context.state().Edit_xiangpian_down_id = cell < 0 ? QStringLiteral("wu") : QString::number(cell);
+        previewPressedPhoto(context, cell);
     });
 
     auto *panel = qobject_cast<ContentAreaPanel *>(parent);
@@ -53,7 +53,7 @@ AreaTileView *createPhotoTileView(TForm1 &window, QWidget *parent)
     });
     // A click on a row of the list view previews that photo as a press on its cell does.
     QObject::connect(panel->listView(), &QTableView::clicked, grid,
-                     [&window](const QModelIndex &index) { previewPressedPhoto(window, index.row()); });
+                     [&context](const QModelIndex &index) { previewPressedPhoto(context, index.row()); });
     return grid;
 }
 

@@ -5,9 +5,9 @@ class QWidget;
 namespace album {
 
 class AreaTileView;
-class TForm1;
+class AppContext;
 
 // The tile view of the photo area.
-AreaTileView *createPhotoTileView(TForm1 &window, QWidget *parent);
+AreaTileView *createPhotoTileView(AppContext &context, QWidget *parent);
 
 }  // namespace album

@@ -1,13 +1,13 @@
 #include "app/photos/TemplateManagementCommand.h"
 
 #include "app/photos/TemplateManagementDialog.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
 
 namespace album {
 
-void ManageTemplates(TForm1 &window)
+void ManageTemplates(AppContext &context)
 {
-    TemplateManagementDialog dialog(window.project(), window.notifier(), [&window] { window.refreshAreas(); }, &window);
+    TemplateManagementDialog dialog(context.project(), context.notifier(), [&context] { context.refreshAreas(); }, &context.window());
     dialog.exec();
 }
 

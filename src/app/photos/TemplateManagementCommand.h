@@ -2,9 +2,9 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // "模板管理".
-void ManageTemplates(TForm1 &window);
+void ManageTemplates(AppContext &context);
 
 }  // namespace album

@@ -2,7 +2,7 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // Timer intervals of the template preview; tests shorten them.
 struct TemplatePreviewTimings {
@@ -12,7 +12,7 @@ struct TemplatePreviewTimings {
 };
 
 // "预览效果" and a double click on a photo: the photo of `row` in its template.
-void PreviewPhotoInTemplate(TForm1 &window, int row);
-void PreviewPhotoInTemplate(TForm1 &window, int row, const TemplatePreviewTimings &timings);
+void PreviewPhotoInTemplate(AppContext &context, int row);
+void PreviewPhotoInTemplate(AppContext &context, int row, const TemplatePreviewTimings &timings);
 
 }  // namespace album

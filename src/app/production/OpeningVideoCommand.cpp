@@ -1,15 +1,16 @@
 #include "app/production/OpeningVideoCommand.h"
 
 #include "app/production/OpeningVideoDialog.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
+#include "app/frame/FileChooser.h"
 
 #include "core/project/Project.h"
 
 namespace album {
 
-void OpenOpeningVideo(TForm1 &window)
+void OpenOpeningVideo(AppContext &context)
 {
-    OpeningVideoDialog dialog(window.project().settings, window.files(), window.notifier(), &window);
+    OpeningVideoDialog dialog(context.project().settings, context.files(), context.notifier(), &context.window());
     dialog.exec();
 }
 

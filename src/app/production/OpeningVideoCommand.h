@@ -2,9 +2,9 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // "片头视频" (Professional edition).
-void OpenOpeningVideo(TForm1 &window);
+void OpenOpeningVideo(AppContext &context);
 
 }  // namespace album

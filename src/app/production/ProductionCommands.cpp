@@ -6,7 +6,7 @@
 #include "app/production/TranscodingWindow.h"
 #include "app/frame/DesktopServices.h"
 #include "app/frame/FileChooser.h"
-#include "app/main_window/MainWindow.h"
+#include "app/common/AppContext.h"
 #include "app/music_lyrics/LyricsTypeDialog.h"
 
 #include "core/production/AlbumOutput.h"
@@ -19,26 +19,26 @@ namespace album {
 namespace {
 
 // The size dialog of `type`; false when it was closed without "开始制作".
-bool chooseSize(TForm1 &window, OutputSizeDialog &sizes, const QString &type)
+bool chooseSize(AppContext &context, OutputSizeDialog &sizes, const QString &type)
 {
     // The wizard's DVD step makes its album with the preselected size.
-    if (type == QLatin1String("DVD") && window.state().pendingWizardStep == WizardStep::MakeDvd)
-        sizes.confirmByItself([&window] { window.state().pendingWizardStep.clear(); });
+    if (type == QLatin1String("DVD") && context.state().pendingWizardStep == WizardStep::MakeDvd)
+        sizes.confirmByItself([&context] { context.state().pendingWizardStep.clear(); });
     return sizes.exec() == QDialog::Accepted && !sizes.choice().cancelled();
 }
 
 // The lyrics type window, the production window and, for a Lite DVD album,
 // the conversion that the production window asked for.
-void produce(TForm1 &window, QSize frameSize, const AlbumOutput &output, bool mayTranscode)
+void produce(AppContext &context, QSize frameSize, const AlbumOutput &output, bool mayTranscode)
 {
-    Project &project = window.project();
+    Project &project = context.project();
     if (!project.MusicTable.isEmpty() && !project.KaraokeStyleTable.isEmpty()) {
-        LyricsTypeDialog lyricsType(project, &window);
+        LyricsTypeDialog lyricsType(project, &context.window());
         lyricsType.exec();
     }
     ProductionWindow::Timings timings;
-    timings.startDelayMs = window.timings().productionStartMs;
-    ProductionWindow production(project, window.notifier(), window.desktop(), frameSize, output, timings, &window);
+    timings.startDelayMs = context.timings().productionStartMs;
+    ProductionWindow production(project, context.notifier(), context.desktop(), frameSize, output, timings, &context.window());
     production.exec();
 
     const ProductionOutcome outcome = production.outcome();
@@ -47,56 +47,56 @@ void produce(TForm1 &window, QSize frameSize, const AlbumOutput &output, bool ma
         || production.transcodeTarget() == QLatin1String("DVD"))
         return;
     TranscodingWindow::Timings transcoding;
-    transcoding.startDelayMs = window.timings().transcodingStartMs;
+    transcoding.startDelayMs = context.timings().transcodingStartMs;
     TranscodingWindow converter(project.paths(), output.edVideoOut, frameSize,
-                                production.transcodeTarget(), production.overallMaximum(), window.notifier(),
-                                transcoding, &window);
+                                production.transcodeTarget(), production.overallMaximum(), context.notifier(),
+                                transcoding, &context.window());
     converter.exec();
     if (production.openFolderWhenDone())
-        window.desktop().openUrl(QUrl::fromLocalFile(AlbumOutputFolder(output)));
+        context.desktop().openUrl(QUrl::fromLocalFile(AlbumOutputFolder(output)));
 }
 
 }  // namespace
 
-void ProduceVideoAlbum(TForm1 &window, const QString &type)
+void ProduceVideoAlbum(AppContext &context, const QString &type)
 {
     AlbumTypeOutput typeOutput;
     if (!AlbumTypeOutputFor(type, &typeOutput))
         return;
-    window.project().settings.Edit_VCDSVCDDVD_leixing = type;
-    OutputSizeDialog sizes(type, &window);
-    if (!chooseSize(window, sizes, type))
+    context.project().settings.Edit_VCDSVCDDVD_leixing = type;
+    OutputSizeDialog sizes(type, &context.window());
+    if (!chooseSize(context, sizes, type))
         return;
     const QString name =
-        window.files().saveFile(&window, QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter));
+        context.files().saveFile(&context.window(), QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter));
     if (name.isEmpty())
         return;
-    const bool lite = window.edition() == Edition::Lite;
-    produce(window, sizes.choice().frameSize(), VideoAlbumOutput(name, typeOutput.extension),
+    const bool lite = context.edition() == Edition::Lite;
+    produce(context, sizes.choice().frameSize(), VideoAlbumOutput(name, typeOutput.extension),
             lite && type == QLatin1String("DVD"));
 }
 
-void ProducePictureSequence(TForm1 &window)
+void ProducePictureSequence(AppContext &context)
 {
     const QString type = QStringLiteral("XLTP");
-    window.project().settings.Edit_VCDSVCDDVD_leixing = type;
-    OutputSizeDialog sizes(type, &window);
-    if (!chooseSize(window, sizes, type))
+    context.project().settings.Edit_VCDSVCDDVD_leixing = type;
+    OutputSizeDialog sizes(type, &context.window());
+    if (!chooseSize(context, sizes, type))
         return;
     const QString format = sizes.choice().pictureFormat();
-    const QString name = window.files().saveFile(&window, QStringLiteral("保存序列图片"),
+    const QString name = context.files().saveFile(&context.window(), QStringLiteral("保存序列图片"),
                                                  fileDialogFilter(PictureSequenceFilter(format)));
     if (name.isEmpty())
         return;
     AlbumOutput output;
-    if (!PreparePictureSequenceOutput(name, format, window.notifier(), &output))
+    if (!PreparePictureSequenceOutput(name, format, context.notifier(), &output))
         return;
-    produce(window, sizes.choice().frameSize(), output, false);
+    produce(context, sizes.choice().frameSize(), output, false);
 }
 
-void OpenOtherSettings(TForm1 &window)
+void OpenOtherSettings(AppContext &context)
 {
-    OtherSettingsDialog dialog(window.project(), &window);
+    OtherSettingsDialog dialog(context.project(), &context.window());
     dialog.exec();
 }
 

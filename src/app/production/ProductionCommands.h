@@ -4,13 +4,13 @@
 
 namespace album {
 
-class TForm1;
+class AppContext;
 
 // "VCD", "SVCD", "DVD", "AVI": a video album of `type`.
-void ProduceVideoAlbum(TForm1 &window, const QString &type);
+void ProduceVideoAlbum(AppContext &context, const QString &type);
 // "序列图": a folder of numbered pictures.
-void ProducePictureSequence(TForm1 &window);
+void ProducePictureSequence(AppContext &context);
 // "其它设置".
-void OpenOtherSettings(TForm1 &window);
+void OpenOtherSettings(AppContext &context);
 
 }  // namespace album

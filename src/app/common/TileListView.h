@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_window/AreaTileView.h"
+#include "app/common/AreaTileView.h"
 
 #include <QSize>
 #include <QStringList>

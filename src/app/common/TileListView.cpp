@@ -1,4 +1,4 @@
-#include "app/main_window/TileListView.h"
+#include "app/common/TileListView.h"
 
 #include <QFileInfo>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "app/main_window/EmptyAreaPattern.h"
+#include "app/common/EmptyAreaPattern.h"
 
 #include "core/workspace/MainWindowLayout.h"
 

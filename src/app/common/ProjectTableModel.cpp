@@ -1,4 +1,4 @@
-#include "app/main_window/ProjectTableModel.h"
+#include "app/common/ProjectTableModel.h"
 
 #include "core/project/Table.h"
 

@@ -1,4 +1,4 @@
-#include "app/main_window/InformationColumnView.h"
+#include "app/common/InformationColumnView.h"
 
 #include "app/frame/SkinStyle.h"
 

@@ -1,8 +1,8 @@
-#include "app/main_window/ContentAreaPanel.h"
+#include "app/common/ContentAreaPanel.h"
 
-#include "app/main_window/EmptyAreaPattern.h"
-#include "app/main_window/ProjectTableModel.h"
-#include "app/main_window/AreaTileView.h"
+#include "app/common/EmptyAreaPattern.h"
+#include "app/common/ProjectTableModel.h"
+#include "app/common/AreaTileView.h"
 #include "app/frame/HintWindow.h"
 #include "app/frame/HoverHint.h"
 #include "app/frame/SkinStyle.h"

@@ -1,4 +1,4 @@
-#include "app/main_window/TileInformationWindow.h"
+#include "app/common/TileInformationWindow.h"
 
 #include "core/platform/ChineseFonts.h"
 #include "core/workspace/HintPlacement.h"
