@@ -22,7 +22,7 @@ from catalogue import CLOSING, TEMPLATES
 from scenes import THEMES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MARKER_HEADER = os.path.join(HERE, "..", "..", "src", "core", "templates", "TemplateMarker.h")
+MARKER_HEADER = os.path.join(HERE, "..", "..", "src", "core", "render", "TemplateMarker.h")
 
 
 def read_marker():
