@@ -12,6 +12,7 @@
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/FolderOps.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +65,7 @@ void fillAlbum(Project &project)
         project.PhotoTable.appendRow(row);
         thumbnail(i).save(GridThumbnailPath(project, i + 1), "BMP");
     }
-    project.settings.Edit_mobanleijia_sum = QString::number(kPhotos);
+    SetTemplateInstanceCount(project.settings, kPhotos);
     RebuildPhotoList(project);
 }
 

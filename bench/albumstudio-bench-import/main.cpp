@@ -12,6 +12,7 @@
 #include "core/platform/ProgramFolder.h"
 #include "core/templates/TemplateLibraryLoader.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -151,7 +152,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "only %d of %d photos were imported\n", added, count);
         return 1;
     }
-    int instances = project.settings.Edit_mobanleijia_sum.toInt();
+    int instances = TemplateInstanceCount(project.settings);
 
     const double importPerPhoto = importSeconds / count;
     const double floorPerPhoto = floorSeconds / count;

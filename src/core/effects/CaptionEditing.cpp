@@ -1,5 +1,6 @@
 #include "core/effects/CaptionEditing.h"
 
+#include "core/effects/CaptionLabel.h"
 #include "core/effects/CaptionStep.h"
 #include "core/effects/MotionPaths.h"
 #include "core/platform/NamedColours.h"
@@ -69,11 +70,11 @@ Table CaptionListView(const Table &captions)
                 QStringLiteral("粗体字型"), QStringLiteral("斜体字型"), QStringLiteral("下划线字型")});
     const QString none = QStringLiteral("无");
     for (const QStringList &row : captions.rows()) {
+        const TextStyle style = captionStyle(row);
         view.appendRow({row[CaptionCol::Text], row[CaptionCol::StartTime], row[CaptionCol::EffectName],
                         row[CaptionCol::ColourName], row[CaptionCol::FontName], row[CaptionCol::FontSize],
-                        row[CaptionCol::Bold] == QLatin1String("cuti") ? QStringLiteral("粗体") : none,
-                        row[CaptionCol::Italic] == QLatin1String("xieti") ? QStringLiteral("斜体") : none,
-                        row[CaptionCol::Underline] == QLatin1String("xiahuaxian") ? QStringLiteral("下划线") : none});
+                        style.bold ? QStringLiteral("粗体") : none, style.italic ? QStringLiteral("斜体") : none,
+                        style.underline ? QStringLiteral("下划线") : none});
     }
     return view;
 }

@@ -1,6 +1,5 @@
 #include "core/effects/CaptionLabel.h"
 
-#include "core/platform/ColourNumber.h"
 #include "core/render/OutlinedText.h"
 #include "core/project/TableColumns.h"
 
@@ -17,30 +16,43 @@ void CaptionLabel::paint(QPainter &painter, bool outlined) const
     paintOutlinedText(painter, QPointF(position.x(), position.y() + metrics.ascent()), font, text, colour, outlined);
 }
 
-QFont captionFont(const QStringList &row, int pointSize)
+TextStyle captionStyle(const QStringList &row)
+{
+    return textStyleFromRow(row, kCaptionStyleColumns, kSpelledFontFlags, TextStyle{});
+}
+
+QFont captionFont(const TextStyle &style, int pointSize)
 {
     QFont font;
     // Installed Chinese faces stand in for a face the system does not have.
-    font.setFamilies({row.value(CaptionCol::FontName), QStringLiteral("WenQuanYi Zen Hei"),
-                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
-                      QStringLiteral("AR PL UMing CN")});
+    font.setFamilies({style.fontFamily, QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                      QStringLiteral("Source Han Sans SC"), QStringLiteral("AR PL UMing CN")});
     // Sizes are points on a 96 dots-per-inch screen.
     font.setPixelSize(qMax(1, (pointSize * 96 + 36) / 72));
-    font.setBold(row.value(CaptionCol::Bold) == QLatin1String("cuti"));
-    font.setItalic(row.value(CaptionCol::Italic) == QLatin1String("xieti"));
-    font.setUnderline(row.value(CaptionCol::Underline) == QLatin1String("xiahuaxian"));
+    style.applyFontFlags(font);
     return font;
 }
 
-CaptionLabel makeCaptionLabel(const QStringList &row, int pointSize)
+QFont captionFont(const QStringList &row, int pointSize) { return captionFont(captionStyle(row), pointSize); }
+
+namespace {
+
+CaptionLabel labelInStyle(const QStringList &row, const TextStyle &style, int pointSize)
 {
     CaptionLabel label;
     label.text = row.value(CaptionCol::Text);
-    label.font = captionFont(row, pointSize);
-    label.colour = colourFromNumberText(row.value(CaptionCol::ColourNumber), Qt::white);
+    label.font = captionFont(style, pointSize);
+    label.colour = style.colour;
     const QFontMetrics metrics(label.font);
     label.size = QSize(metrics.horizontalAdvance(label.text), metrics.height());
     return label;
+}
+
+}  // namespace
+
+CaptionLabel makeCaptionLabel(const QStringList &row, int pointSize)
+{
+    return labelInStyle(row, captionStyle(row), pointSize);
 }
 
 std::vector<CaptionLabel> makeCaptionLabels(const Table &captions, int scaleWidth, int designWidth)
@@ -48,8 +60,9 @@ std::vector<CaptionLabel> makeCaptionLabels(const Table &captions, int scaleWidt
     std::vector<CaptionLabel> labels;
     labels.reserve(captions.rowCount());
     for (const QStringList &row : captions.rows()) {
-        const int size = row.value(CaptionCol::FontSize).toInt();
-        labels.push_back(makeCaptionLabel(row, designWidth > 0 ? size * scaleWidth / designWidth : size));
+        const TextStyle style = captionStyle(row);
+        const int size = style.size;
+        labels.push_back(labelInStyle(row, style, designWidth > 0 ? size * scaleWidth / designWidth : size));
     }
     return labels;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/Table.h"
+#include "core/project/TextStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -30,10 +31,15 @@ struct CaptionLabel {
     void paint(QPainter &painter, bool outlined = false) const;
 };
 
-// The font of caption row `row`: its face, `pointSize` points, and bold,
-// italic and underline from the row's style cells. Faces that are not
-// installed ("黑体" on most systems) fall back to an installed font that
-// has Chinese characters.
+// The style cells of caption row `row`. A size that is not a positive
+// number reads as 0 (the smallest font).
+TextStyle captionStyle(const QStringList &row);
+
+// The font of a caption in `style` at `pointSize` points (the style's own
+// size scaled to the surface). Faces that are not installed ("黑体" on most
+// systems) fall back to an installed font that has Chinese characters.
+QFont captionFont(const TextStyle &style, int pointSize);
+// The same for the style cells of caption row `row`.
 QFont captionFont(const QStringList &row, int pointSize);
 
 // The label of caption row `row` at `pointSize` points, hidden.

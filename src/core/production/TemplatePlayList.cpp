@@ -2,6 +2,7 @@
 
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 namespace album {
 
@@ -9,7 +10,7 @@ long long BuildTemplatePlayList(Project &project)
 {
     Table &run = project.TemplateRunTable;
     run.clear();
-    const int instances = std::max(0, project.settings.Edit_mobanleijia_sum.toInt());
+    const int instances = std::max(0, TemplateInstanceCount(project.settings));
     for (int n = 1; n <= instances; ++n) {
         QStringList cells{QString::number(n), QString::number(n)};
         while (cells.size() < RunCol::Count)

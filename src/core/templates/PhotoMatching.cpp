@@ -4,6 +4,7 @@
 #include "core/templates/BarList.h"
 #include "core/project/StoredWords.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <algorithm>
 
@@ -38,11 +39,11 @@ class Matcher {
 public:
     Matcher(Project &project, Table &batch, const RandomIndex &random)
         : m_project(project), m_batch(batch), m_random(random),
-          m_counter(project.settings.Edit_mobanleijia_sum.toInt())
+          m_counter(TemplateInstanceCount(project.settings))
     {
     }
 
-    ~Matcher() { m_project.settings.Edit_mobanleijia_sum = QString::number(m_counter); }
+    ~Matcher() { SetTemplateInstanceCount(m_project.settings, m_counter); }
 
     // A candidate drawn from `list`, or nothing when the list is empty.
     const QStringList *draw(const Table &list)

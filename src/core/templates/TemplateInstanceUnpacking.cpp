@@ -5,7 +5,9 @@
 #include "core/templates/LayeredPackage.h"
 #include "core/templates/PackageError.h"
 #include "core/templates/TemplateParameters.h"
+#include "core/project/InstanceFolderReset.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <QSet>
 
@@ -28,12 +30,12 @@ UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, cons
     const WorkingPaths &paths = project.paths();
     TemplateLibrary &library = project.library;
 
-    if (library.Edit_daoru_moban_kaishishiyong_kaiguan == QLatin1String("kai")) {
+    if (InstanceFoldersResetDue(library)) {
         WipeFolder(paths.instancesRoot());
         EnsureFolder(paths.instancesRoot());
         WipeFolder(paths.handOverFolder());
         EnsureFolder(paths.handOverFolder());
-        library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("guan");
+        SetInstanceFoldersResetDue(library, false);
     }
 
     int runCounter = library.Edit_wj_1_jy_leijia.toInt() + 1;
@@ -66,7 +68,7 @@ UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, cons
     }
     library.Edit_wj_1_jy_leijia = QString::number(runCounter);
 
-    if (project.settings.Edit_mobanleijia_sum.toInt() != 0)
+    if (TemplateInstanceCount(project.settings) != 0)
         library.PhotoCopyBase = paths.instancesRoot() + QStringLiteral("tp_wjj_");
     return report;
 }

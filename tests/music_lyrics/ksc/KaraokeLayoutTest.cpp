@@ -69,11 +69,11 @@ TEST(KaraokeLayoutTest, ImportDefaultsAndUnreadableCellsKeepTheDefaultStyle)
     row[KaraokeCol::Size] = QStringLiteral("big");
     row[KaraokeCol::ColourNumber] = QStringLiteral("white");
     const KaraokeStyle style = karaokeStyleFromRow(row);
-    EXPECT_EQ(style.size, 25);
-    EXPECT_EQ(style.fontName, "黑体");
-    EXPECT_EQ(style.unsungColour, QColor(255, 255, 255));  // 16777215
-    EXPECT_EQ(style.sungColour, QColor(0, 0, 255));        // 16711680
-    EXPECT_FALSE(style.bold);
+    EXPECT_EQ(style.text.size, 25);
+    EXPECT_EQ(style.text.fontFamily, "黑体");
+    EXPECT_EQ(style.text.colour, QColor(255, 255, 255));  // 16777215
+    EXPECT_EQ(style.sungColour, QColor(0, 0, 255));       // 16711680
+    EXPECT_FALSE(style.text.bold);
 }
 
 }  // namespace

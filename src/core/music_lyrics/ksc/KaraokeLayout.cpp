@@ -15,15 +15,13 @@ KaraokeLayout karaokeLayout(const KaraokeStyle &style, QSize frameSize)
     layout.frameSize = frameSize;
     const int width = frameSize.width();
     const int height = frameSize.height();
-    layout.fontPoints = style.size * width / kKaraokePreviewWidth;
+    layout.fontPoints = style.text.size * width / kKaraokePreviewWidth;
 
-    layout.displayFont = karaokeFont(style.fontName, layout.fontPoints);
-    layout.displayFont.setBold(style.bold);
-    layout.displayFont.setItalic(style.italic);
-    layout.displayFont.setUnderline(style.underline);
+    layout.displayFont = karaokeFont(style.text.fontFamily, layout.fontPoints);
+    style.text.applyFontFlags(layout.displayFont);
     layout.measuringFont = karaokeFont(QStringLiteral("微软雅黑"), layout.fontPoints);
 
-    layout.unsungColour = style.unsungColour;
+    layout.unsungColour = style.text.colour;
     layout.sungColour = style.sungColour;
     // The preview puts the upper row at left 75 and top 450 - 450 div 4, the
     // lower row 50 pixels lower.

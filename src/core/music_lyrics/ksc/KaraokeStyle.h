@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/project/TextStyle.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -9,13 +11,10 @@ namespace album {
 // The look of a karaoke script's two lyric rows, as one KaraokeStyleTable row
 // holds it. The defaults are the values a freshly imported script gets.
 struct KaraokeStyle {
-    QString fontName = QStringLiteral("黑体");
-    int size = 25;  // points, for the 800 x 450 preview panel
-    bool bold = true;
-    bool italic = false;
-    bool underline = false;
-    QColor unsungColour = QColor(255, 255, 255);  // "歌词颜色(数字)"
-    QColor sungColour = QColor(0, 0, 255);        // "渲染颜色(数字)"
+    // The size is in points for the 800 x 450 preview panel; the colour is
+    // that of the lyrics not yet sung ("歌词颜色(数字)").
+    TextStyle text{QStringLiteral("黑体"), 25, true, false, false, QColor(255, 255, 255)};
+    QColor sungColour = QColor(0, 0, 255);  // "渲染颜色(数字)"
     QString chineseScript = QStringLiteral("jianti");  // "jianti" simplified, "fanti" traditional
     QString location;  // the script file
 };

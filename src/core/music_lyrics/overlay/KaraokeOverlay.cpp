@@ -1,5 +1,6 @@
 #include "core/music_lyrics/overlay/KaraokeOverlay.h"
 
+#include "core/music_lyrics/karaoke/LyricsType.h"
 #include "core/music_lyrics/ksc/KaraokePainting.h"
 #include "core/render/FrameClock.h"
 #include "core/project/OtherSettings.h"
@@ -23,7 +24,7 @@ void KaraokeOverlay::start(const Project &project, QSize frameSize)
     m_outlined = TextOutlineOn(project.settings);
     m_problems.clear();
     if (project.KaraokeStyleTable.isEmpty() || project.MusicTable.isEmpty()
-        || project.settings.Edit1_shiyong_lrc_or_ksc == QLatin1String("shiyong_lrc"))
+        || !DrawsKaraokeLyrics(project.settings))
         return;
     m_project = &project;
     readScript(0);

@@ -1,8 +1,8 @@
 #include "core/music_lyrics/style/LyricsRenderStyle.h"
 
-#include "core/platform/ColourNumber.h"
 #include "core/project/Table.h"
 #include "core/project/TableColumns.h"
+#include "core/project/TextStyle.h"
 
 #include <QFontMetrics>
 
@@ -11,17 +11,26 @@ namespace album {
 namespace {
 
 constexpr int kMargin = 10;
-constexpr int kDefaultSize = 10;
+
+// What a lyrics row's style cells fall back to: white text of size 10.
+TextStyle defaultLyricsText()
+{
+    TextStyle style;
+    style.size = 10;
+    return style;
+}
+
+// The size `size` scaled from the sample panel to a surface `surfaceWidth` wide.
+int scaledLyricsSize(int size, int surfaceWidth)
+{
+    return std::max(1, int(qint64(size) * surfaceWidth / kLyricsReferenceWidth));
+}
 
 }  // namespace
 
 int LyricsFontPixelSize(const QString &sizeText, int surfaceWidth)
 {
-    bool ok = false;
-    int size = sizeText.trimmed().toInt(&ok);
-    if (!ok || size <= 0)
-        size = kDefaultSize;
-    return std::max(1, int(qint64(size) * surfaceWidth / kLyricsReferenceWidth));
+    return scaledLyricsSize(textSizeFromCell(sizeText, defaultLyricsText().size), surfaceWidth);
 }
 
 QPoint PlaceLyricsLine(const QString &horizontal, const QString &vertical, QSize line, QSize surface, QPoint current)
@@ -47,13 +56,12 @@ LyricsRenderStyle RenderLyricsStyle(const Table &lyrics, int row, int surfaceWid
                                     const QString &text, QPoint current)
 {
     const QStringList &cells = lyrics.row(row);
+    const TextStyle stored = textStyleFromRow(cells, kLyricsStyleColumns, kSpelledFontFlags, defaultLyricsText());
     LyricsRenderStyle style;
-    style.colour = colourFromNumberText(cells[LyricsCol::ColourNumber], Qt::white);
-    style.font = QFont(cells[LyricsCol::Font]);
-    style.font.setPixelSize(LyricsFontPixelSize(cells[LyricsCol::Size], surfaceWidth));
-    style.font.setBold(cells[LyricsCol::Bold] == QLatin1String("cuti"));
-    style.font.setItalic(cells[LyricsCol::Italic] == QLatin1String("xieti"));
-    style.font.setUnderline(cells[LyricsCol::Underline] == QLatin1String("xiahuaxian"));
+    style.colour = stored.colour;
+    style.font = QFont(stored.fontFamily);
+    style.font.setPixelSize(scaledLyricsSize(stored.size, surfaceWidth));
+    stored.applyFontFlags(style.font);
 
     const QFontMetrics metrics(style.font);
     const QSize line(metrics.horizontalAdvance(text), metrics.height());

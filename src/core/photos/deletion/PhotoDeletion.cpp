@@ -8,7 +8,9 @@
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/FolderOps.h"
 #include "core/platform/Notifier.h"
+#include "core/project/InstanceFolderReset.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 namespace album {
 
@@ -66,7 +68,7 @@ bool DeleteSharedPhoto(Project &project, int row, RefillMode mode, const QString
 
 void DeleteAllPhotos(Project &project)
 {
-    project.settings.Edit_mobanleijia_sum = QStringLiteral("0");
+    SetTemplateInstanceCount(project.settings, 0);
     project.PhotoList.clear();
     project.PhotoTable.clear();
     TemplateLibrary &library = project.library;
@@ -75,7 +77,7 @@ void DeleteAllPhotos(Project &project)
     library.ListView_hengzhaopian_suijishu_wei_1.clear();
     library.ListView_shuzhaopian_suijishu.clear();
     library.ListView_shuzhaopian_suijishu_wei_1.clear();
-    library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
+    SetInstanceFoldersResetDue(library, true);
     for (const QString &folder : {project.paths().photoThumbnails(), project.paths().instancesRoot()}) {
         WipeFolder(folder);
         EnsureFolder(folder);

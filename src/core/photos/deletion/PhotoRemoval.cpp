@@ -5,6 +5,7 @@
 #include "core/platform/FolderOps.h"
 #include "core/templates/TemplateFolderCompaction.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <QFile>
 #include <QSet>
@@ -63,7 +64,7 @@ void RemovePhotoRows(Project &project, QList<int> rows)
     for (auto it = rows.crbegin(); it != rows.crend(); ++it)
         photos.removeRow(*it);
 
-    project.settings.Edit_mobanleijia_sum = QString::number(CompactTemplateFolders(project));
+    SetTemplateInstanceCount(project.settings, CompactTemplateFolders(project));
     RebuildPhotoList(project);
 }
 

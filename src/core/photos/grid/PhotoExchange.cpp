@@ -3,6 +3,7 @@
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/templates/TemplateFolderCompaction.h"
 #include "core/project/Project.h"
+#include "core/project/TemplateInstanceCount.h"
 
 #include <QFile>
 
@@ -55,7 +56,7 @@ bool ExchangePhotos(Project &project, int a, int b)
     swapRows(photos, a, b);
     swapRows(project.PhotoList, a, b);
 
-    const int counter = project.settings.Edit_mobanleijia_sum.toInt();
+    const int counter = TemplateInstanceCount(project.settings);
     for (int n = 1; n <= counter; ++n)
         StageInstanceFolder(project.paths(), QString::number(n));
     RenumberStagedInstances(project);

@@ -11,6 +11,7 @@
 #include "core/platform/Notifier.h"
 #include "core/templates/PhotoMatching.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
+#include "core/project/InstanceFolderReset.h"
 #include "core/project/Project.h"
 
 #include <QFileInfo>
@@ -126,7 +127,7 @@ int ImportJob::run(const QStringList &files)
     m_progress.restart(4 * work.rowCount(), true);
 
     if (photos.isEmpty())
-        m_project.library.Edit_daoru_moban_kaishishiyong_kaiguan = QStringLiteral("kai");
+        SetInstanceFoldersResetDue(m_project.library, true);
     MatchPhotos(m_project, work, m_random, m_notifier, [this] { m_progress.advance(); });
     // Unwrapping a movie takes a while: the caller hears from the job after
     // each one, and a stop ends the unwrapping (no photo of the batch is done yet).

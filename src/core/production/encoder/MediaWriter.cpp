@@ -17,15 +17,21 @@ using namespace ffmpeg;
 namespace {
 
 // What the encoder tells the muxer about its stream (for MPEG the video
-// buffer size the program stream header announces).
-void copyCodedSideData(const AVCodecContext *codec, AVStream *stream)
+// buffer size the program stream header announces). A negative error when
+// the stream could not take it.
+int copyCodecToStream(const AVCodecContext *codec, AVStream *stream)
 {
+    const int err = avcodec_parameters_from_context(stream->codecpar, codec);
+    if (err < 0)
+        return err;
     for (int i = 0; i < codec->nb_coded_side_data; ++i) {
         const AVPacketSideData &data = codec->coded_side_data[i];
         uint8_t *copy = av_stream_new_side_data(stream, data.type, data.size);
-        if (copy)
-            std::memcpy(copy, data.data, data.size);
+        if (!copy)
+            return AVERROR(ENOMEM);
+        std::memcpy(copy, data.data, data.size);
     }
+    return 0;
 }
 
 }  // namespace
@@ -64,6 +70,8 @@ bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize 
         return fail(error, QStringLiteral("无法创建输出格式"), err);
     m_output.reset(raw);
     m_packet.reset(av_packet_alloc());
+    if (!m_packet)
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     // An AVI has no time stamps to shift: moving every stream later to make
     // room for the MP3 encoder's delay would move every picture after the
     // first one a frame later in its index (and add a frame to its length).
@@ -103,6 +111,8 @@ bool MediaWriter::openVideo(QString *error)
     if (!codec)
         return fail(error, QStringLiteral("没有视频编码器 ") + QString::fromUtf8(avcodec_get_name(m_profile.videoCodec)), 0);
     m_videoCodec.reset(avcodec_alloc_context3(codec));
+    if (!m_videoCodec)
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     AVCodecContext *c = m_videoCodec.get();
     c->width = m_picture.width();
     c->height = m_picture.height();
@@ -154,10 +164,12 @@ bool MediaWriter::openVideo(QString *error)
     m_videoStream->time_base = c->time_base;
     m_videoStream->avg_frame_rate = m_profile.frameRate;
     m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
-    avcodec_parameters_from_context(m_videoStream->codecpar, c);
-    copyCodedSideData(c, m_videoStream);
+    if ((err = copyCodecToStream(c, m_videoStream)) < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
 
     m_videoFrame.reset(av_frame_alloc());
+    if (!m_videoFrame)
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     m_videoFrame->format = c->pix_fmt;
     m_videoFrame->width = c->width;
     m_videoFrame->height = c->height;
@@ -174,34 +186,43 @@ bool MediaWriter::openAudio(const QStringList &songs, const LeadingSound &lead, 
     if (!codec)
         return fail(error, QStringLiteral("没有音频编码器 ") + QString::fromUtf8(avcodec_get_name(m_profile.audioCodec)), 0);
     m_audioCodec.reset(avcodec_alloc_context3(codec));
+    if (!m_audioCodec)
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     AVCodecContext *c = m_audioCodec.get();
     c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
     c->sample_rate = m_profile.sampleRate;
     c->bit_rate = m_profile.audioBitRate;
     const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    av_channel_layout_copy(&c->ch_layout, &stereo);
+    int err = av_channel_layout_copy(&c->ch_layout, &stereo);
+    if (err < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
     c->time_base = {1, c->sample_rate};
     if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int err = avcodec_open2(c, codec, nullptr);
+    err = avcodec_open2(c, codec, nullptr);
     if (err < 0)
         return fail(error, QStringLiteral("无法打开音频编码器"), err);
     m_audio = avformat_new_stream(m_output.get(), nullptr);
     if (!m_audio)
         return fail(error, QStringLiteral("无法创建音频流"), AVERROR(ENOMEM));
     m_audio->time_base = c->time_base;
-    avcodec_parameters_from_context(m_audio->codecpar, c);
-    copyCodedSideData(c, m_audio);
+    if ((err = copyCodecToStream(c, m_audio)) < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
 
     m_audioFrame.reset(av_frame_alloc());
+    if (!m_audioFrame)
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     m_audioFrame->format = c->sample_fmt;
     m_audioFrame->sample_rate = c->sample_rate;
-    av_channel_layout_copy(&m_audioFrame->ch_layout, &c->ch_layout);
+    if ((err = av_channel_layout_copy(&m_audioFrame->ch_layout, &c->ch_layout)) < 0)
+        return fail(error, QStringLiteral("内存不足"), err);
     m_audioFrame->nb_samples = c->frame_size > 0 ? c->frame_size : 1152;
     if ((err = av_frame_get_buffer(m_audioFrame.get(), 0)) < 0)
         return fail(error, QStringLiteral("内存不足"), err);
     m_sound = std::make_unique<SoundFeed>(songs, c->sample_rate, c->sample_fmt, c->ch_layout, std::move(songError),
                                           lead);
+    if (!m_sound->isReady())
+        return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
     return true;
 }
 

@@ -18,8 +18,9 @@ SoundFeed::SoundFeed(QStringList songs, int sampleRate, AVSampleFormat format, c
       m_lead(lead),
       m_leadLeft(lead.isSet() ? lead.samples(sampleRate) : 0)
 {
-    av_channel_layout_copy(&m_layout, &layout);
-    m_fifo.reset(av_audio_fifo_alloc(m_format, m_layout.nb_channels, 4096));
+    m_layoutCopied = av_channel_layout_copy(&m_layout, &layout) >= 0;
+    if (m_layoutCopied)
+        m_fifo.reset(av_audio_fifo_alloc(m_format, m_layout.nb_channels, 4096));
 }
 
 SoundFeed::~SoundFeed() { av_channel_layout_uninit(&m_layout); }
@@ -79,8 +80,13 @@ bool SoundFeed::openSound(const QString &path, QString *why)
         return false;
     }
     m_decoder.reset(avcodec_alloc_context3(codec));
-    avcodec_parameters_to_context(m_decoder.get(), m_input->streams[m_stream]->codecpar);
-    if ((err = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0) {
+    if (!m_decoder) {
+        *why = QStringLiteral("内存不足");
+        closeSong();
+        return false;
+    }
+    if ((err = avcodec_parameters_to_context(m_decoder.get(), m_input->streams[m_stream]->codecpar)) < 0
+        || (err = avcodec_open2(m_decoder.get(), codec, nullptr)) < 0) {
         *why = errorText(err);
         closeSong();
         return false;
@@ -116,11 +122,14 @@ void SoundFeed::queueSilence(int samples)
 {
     samples = int(std::min<long long>(samples, m_leadLeft));
     FramePtr silence(av_frame_alloc());
+    if (!silence || samples <= 0) {
+        m_leadLeft = 0;
+        return;
+    }
     silence->format = m_format;
     silence->sample_rate = m_sampleRate;
-    av_channel_layout_copy(&silence->ch_layout, &m_layout);
     silence->nb_samples = samples;
-    if (samples <= 0 || av_frame_get_buffer(silence.get(), 0) < 0) {
+    if (av_channel_layout_copy(&silence->ch_layout, &m_layout) < 0 || av_frame_get_buffer(silence.get(), 0) < 0) {
         m_leadLeft = 0;
         return;
     }
@@ -156,11 +165,13 @@ bool SoundFeed::decodeSome()
         if (err == 0) {
             const int out = swr_get_out_samples(m_resampler.get(), m_decoded->nb_samples);
             FramePtr converted(av_frame_alloc());
+            if (!converted)
+                return false;
             converted->format = m_format;
             converted->sample_rate = m_sampleRate;
-            av_channel_layout_copy(&converted->ch_layout, &m_layout);
             converted->nb_samples = std::max(out, 1);
-            if (av_frame_get_buffer(converted.get(), 0) < 0)
+            if (av_channel_layout_copy(&converted->ch_layout, &m_layout) < 0
+                || av_frame_get_buffer(converted.get(), 0) < 0)
                 return false;
             const int got = swr_convert(m_resampler.get(), converted->data, converted->nb_samples,
                                         const_cast<const uint8_t **>(m_decoded->extended_data),
@@ -175,13 +186,14 @@ bool SoundFeed::decodeSome()
         if (err == AVERROR_EOF) {
             // Whatever the resampler still holds belongs to this song.
             FramePtr rest(av_frame_alloc());
-            rest->format = m_format;
-            av_channel_layout_copy(&rest->ch_layout, &m_layout);
-            rest->nb_samples = 4096;
-            if (av_frame_get_buffer(rest.get(), 0) == 0) {
-                const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
-                if (got > 0)
-                    queue(rest->data, got);
+            if (rest && av_channel_layout_copy(&rest->ch_layout, &m_layout) >= 0) {
+                rest->format = m_format;
+                rest->nb_samples = 4096;
+                if (av_frame_get_buffer(rest.get(), 0) == 0) {
+                    const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
+                    if (got > 0)
+                        queue(rest->data, got);
+                }
             }
             return false;
         }

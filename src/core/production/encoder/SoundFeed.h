@@ -27,6 +27,10 @@ public:
     // with the next samples; returns how many it wrote, 0 once every song is used.
     int read(AVFrame *frame, int samples);
 
+    // False when the feed's own buffers could not be allocated; such a feed
+    // must not be read.
+    bool isReady() const { return m_decoded && m_packet && m_fifo && m_layoutCopied; }
+
     // Samples handed out so far.
     long long samplesRead() const { return m_samplesRead; }
 
@@ -61,6 +65,7 @@ private:
     long long m_leadLeft = 0;  // samples of the leading sound still to queue
     bool m_leadOpened = false;
     bool m_inLead = false;  // the leading file is being decoded
+    bool m_layoutCopied = false;
 };
 
 }  // namespace album
