@@ -18,6 +18,11 @@ set(ALBUM_COMMON_HEADERS
 function(album_fast_build target)
   if(ALBUM_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # In a batch every source is an included file, so GCC takes a class of a
+    # source that holds a file-local type for one declared in a header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   target_precompile_headers(${target} PRIVATE ${ALBUM_COMMON_HEADERS})
 endfunction()
