@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "app/frame/JobProgressWindow.h"
+#include "app/common/JobProgressWindow.h"
 #include "app/frame/SkinMark.h"
 #include "app/common/ContentAreaPanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/JobProgressWindow.h"
+#include "app/common/JobProgressWindow.h"
 
 #include "core/music_lyrics/import/TileImportJob.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame/JobProgressWindow.h"
+#include "app/common/JobProgressWindow.h"
 
 #include "core/platform/ChineseFonts.h"
 
