@@ -156,6 +156,17 @@ void TemplateSequence::handOver()
         m_callbacks.handOver(m_lastFrame);
 }
 
+void TemplateSequence::handOverToNext()
+{
+    // The overlays stay hidden while the hand-over picture is taken.
+    if (m_callbacks.overlaysVisible)
+        m_callbacks.overlaysVisible(false);
+    handOver();
+    if (m_callbacks.overlaysVisible)
+        m_callbacks.overlaysVisible(true);
+    loadNext();
+}
+
 void TemplateSequence::start(int first)
 {
     close();
@@ -174,12 +185,7 @@ void TemplateSequence::start(int first)
         m_startFrame += last + 1;
         m_movieFrame = last;
         m_lastFrame = renderFrame(last);
-        if (m_callbacks.overlaysVisible)
-            m_callbacks.overlaysVisible(false);
-        handOver();
-        if (m_callbacks.overlaysVisible)
-            m_callbacks.overlaysVisible(true);
-        loadNext();
+        handOverToNext();
     }
 }
 
@@ -253,12 +259,7 @@ QImage TemplateSequence::nextFrame()
 void TemplateSequence::frameDone()
 {
     if (m_movieFrame > m_player->TotalFrames() - 2 && !m_closingLoaded) {
-        if (m_callbacks.overlaysVisible)
-            m_callbacks.overlaysVisible(false);
-        handOver();
-        if (m_callbacks.overlaysVisible)
-            m_callbacks.overlaysVisible(true);
-        loadNext();
+        handOverToNext();
     }
     probePlayer("2- ");
     prefetch(m_movieFrame + 1);

@@ -98,6 +98,7 @@ private:
     bool stopRequested() const;
     void probePlayer(const char *prefix);
     void handOver();
+    void handOverToNext();
     QImage renderFrame(int frame);
     void prefetch(int frame);
     void adoptHelper(std::unique_ptr<TemplatePlayer> helper);

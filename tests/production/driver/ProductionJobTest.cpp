@@ -280,11 +280,12 @@ TEST(ProductionJobTest, StoppingDuringTheFirstTemplateLeavesAShorterValidFileAnd
     QString frameFile;
     const Produced p = produce(album, output, kSmall, [&](ProductionJob &job) {
         frameFile = job.files().frameFile;
-        job.setCallbacks({[&job](long long value, long long maximum) {
-                              if (value == maximum / 2 + 30)
-                                  job.stop();
-                          },
-                          {}, {}, {}});
+        ProductionJob::Callbacks callbacks;
+        callbacks.overall = [&job](long long value, long long maximum) {
+            if (value == maximum / 2 + 30)
+                job.stop();
+        };
+        job.setCallbacks(callbacks);
     });
     EXPECT_EQ(p.outcome, ProductionOutcome::Stopped);
     EXPECT_EQ(p.played.size(), 1);
