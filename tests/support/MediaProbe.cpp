@@ -43,6 +43,7 @@ ProbedMedia probeMedia(const QString &path)
     const QJsonObject format = root.value(QStringLiteral("format")).toObject();
     media.format = format.value(QStringLiteral("format_name")).toString();
     media.duration = format.value(QStringLiteral("duration")).toString().toDouble();
+    media.title = format.value(QStringLiteral("tags")).toObject().value(QStringLiteral("title")).toString();
     for (const QJsonValue &value : root.value(QStringLiteral("streams")).toArray()) {
         const QJsonObject s = value.toObject();
         ProbedStream stream;
@@ -54,12 +55,51 @@ ProbedMedia probeMedia(const QString &path)
         stream.sampleRate = s.value(QStringLiteral("sample_rate")).toString().toInt();
         stream.frames = s.value(QStringLiteral("nb_read_packets")).toString().toLongLong();
         stream.duration = s.value(QStringLiteral("duration")).toString().toDouble();
+        stream.profile = s.value(QStringLiteral("profile")).toString();
+        stream.pixelFormat = s.value(QStringLiteral("pix_fmt")).toString();
+        stream.sampleAspect = s.value(QStringLiteral("sample_aspect_ratio")).toString();
+        stream.codecTag = s.value(QStringLiteral("codec_tag_string")).toString();
+        stream.colorPrimaries = s.value(QStringLiteral("color_primaries")).toString();
+        stream.colorTransfer = s.value(QStringLiteral("color_transfer")).toString();
+        stream.colorSpace = s.value(QStringLiteral("color_space")).toString();
+        stream.channels = s.value(QStringLiteral("channels")).toInt();
+        stream.bitRate = s.value(QStringLiteral("bit_rate")).toString().toLongLong();
         if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("video"))
             media.video.append(stream);
         else if (s.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio"))
             media.audio.append(stream);
     }
     return media;
+}
+
+QStringList topLevelBoxes(const QString &path)
+{
+    QStringList boxes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return boxes;
+    const qint64 end = file.size();
+    qint64 at = 0;
+    while (at + 8 <= end) {
+        file.seek(at);
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            break;
+        auto be32 = [&header](int i) {
+            return (quint64(uchar(header[i])) << 24) | (quint64(uchar(header[i + 1])) << 16)
+                   | (quint64(uchar(header[i + 2])) << 8) | quint64(uchar(header[i + 3]));
+        };
+        quint64 size = be32(0);
+        if (size == 1 && header.size() == 16)
+            size = (be32(8) << 32) | be32(12);  // a 64-bit size follows the type
+        else if (size == 0)
+            size = quint64(end - at);  // the box runs to the end of the file
+        boxes << QString::fromLatin1(header.mid(4, 4));
+        if (size < 8)
+            break;
+        at += qint64(size);
+    }
+    return boxes;
 }
 
 void writeToneWav(const QString &path, double seconds, int sampleRate)

@@ -18,17 +18,31 @@ struct ProbedStream {
     int sampleRate = 0;
     long long frames = 0;   // counted by decoding
     double duration = 0;    // seconds, from the decoded packets
+    QString profile;        // "High", "Main", "LC"
+    QString pixelFormat;    // "yuv420p"
+    QString sampleAspect;   // "1:1"
+    QString codecTag;       // "hvc1", "avc1", "mp4a"
+    QString colorPrimaries; // "bt709"; empty when untagged
+    QString colorTransfer;
+    QString colorSpace;
+    int channels = 0;
+    long long bitRate = 0;  // bit/s
 };
 
 struct ProbedMedia {
     bool ok = false;
     QString format;
     double duration = 0;  // seconds, of the whole file
+    QString title;        // the title metadata
     QList<ProbedStream> video;
     QList<ProbedStream> audio;
 };
 
 ProbedMedia probeMedia(const QString &path);
+
+// The types of the top-level boxes of an MP4 or MOV file, in file order
+// ("ftyp", "moov", "mdat", ...); empty when the file cannot be read.
+QStringList topLevelBoxes(const QString &path);
 
 // Runs a program; returns its exit code and fills the merged output.
 int runProgram(const QString &program, const QStringList &arguments, QString *output,

@@ -19,6 +19,7 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
 {
     MakeOptions o;
     bool sizeGiven = false;
+    bool codecGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString arg = arguments[i];
         auto value = [&](QString *out) {
@@ -35,9 +36,14 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
         } else if (arg == QLatin1String("--plan")) {
             o.plan = true;
         } else if (arg == QLatin1String("--type")) {
-            if (!value(&v) || !oneOf(v, {"DVD", "SVCD", "VCD", "AVI", "XLTP"}, arg, error))
+            if (!value(&v) || !oneOf(v, {"DVD", "SVCD", "VCD", "AVI", "MP4", "XLTP"}, arg, error))
                 return false;
             o.type = v;
+        } else if (arg == QLatin1String("--codec")) {
+            if (!value(&v) || !oneOf(v, {"h264", "h265"}, arg, error))
+                return false;
+            o.codec = v == QLatin1String("h265") ? QStringLiteral("H.265") : QStringLiteral("H.264");
+            codecGiven = true;
         } else if (arg == QLatin1String("--system")) {
             if (!value(&v) || !oneOf(v, {"PAL", "NTSC"}, arg, error))
                 return false;
@@ -132,6 +138,12 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
                          .arg(o.type, names.join(QStringLiteral(", ")));
             return false;
         }
+        if (!sizeGiven && !sizes.isEmpty())
+            o.size = sizes[album::DefaultSizeIndexForType(o.type, sizes)];
+        if (codecGiven && o.type != QLatin1String("MP4")) {
+            *error = QStringLiteral("--codec is for MP4 albums (--type MP4) only");
+            return false;
+        }
         if (o.formatGiven && o.type != QLatin1String("XLTP")) {
             *error = QStringLiteral("--format is for picture sequences (--type XLTP) only");
             return false;
@@ -153,12 +165,18 @@ QString MakeHelpText()
         "Options:\n"
         "  -o, --output OUTPUT   the album file, used as given (no extension is added);\n"
         "                        for --type XLTP a new folder that must not exist yet\n"
-        "  --type TYPE           DVD (default), SVCD, VCD, AVI or XLTP (picture sequence)\n"
+        "  --type TYPE           DVD (default), SVCD, VCD, AVI, MP4 or XLTP (picture\n"
+        "                        sequence). MP4 is H.264 (or H.265) with AAC sound at\n"
+        "                        exactly the frame size, 25 or 30000/1001 frames per\n"
+        "                        second by --system, the album name as its title\n"
+        "  --codec CODEC         video of MP4: h264 (default) or h265 (HEVC, tagged hvc1)\n"
         "  --system SYSTEM       PAL (default) or NTSC; the album keeps its duration\n"
         "  --quality QUALITY     gaoqing_huazhi (high, default) or yiban_huazhi (normal)\n"
-        "  --size WxH            frame size, an entry of the type's size list (default 1280x720):\n"
+        "  --size WxH            frame size, an entry of the type's size list (default\n"
+        "                        1280x720, for MP4 1920x1080):\n"
         "                        VCD: 320x176 464x256 640x368 800x480 1280x720\n"
         "                        others also: 1440x816 1600x896 1920x1080\n"
+        "                        MP4 also: 2560x1440 3840x2160\n"
         "  --format FORMAT       picture format of XLTP: JPG (default), BMP, TGA or PCX\n"
         "  --edition EDITION     pro (default) or lite: the names of the working folders\n"
         "  --music FILE          a song (MP3) for the sound track; repeat for more, in\n"

@@ -16,7 +16,8 @@ struct MakeOptions {
     QString type = QStringLiteral("DVD");
     QString system = QStringLiteral("PAL");
     QString quality = QStringLiteral("gaoqing_huazhi");
-    QSize size{1280, 720};
+    QSize size{1280, 720};  // without --size: the type's default entry
+    QString codec = QStringLiteral("H.264");  // --codec of MP4: "H.264" or "H.265"
     QString format = QStringLiteral("JPG");
     bool formatGiven = false;
     album::Edition edition = album::Edition::Professional;

@@ -147,6 +147,7 @@ int make(const MakeOptions &options)
 
     AlbumProduction production(project, notifier, size.frameSize(), output, ProgramFolder());
     ProductionJob &job = production.job();
+    job.setVideoCodec(options.codec);
     TerminalProgress bar(QStringLiteral("制作相册"));
     ProductionJob::Callbacks callbacks;
     long long firstValue = -1;

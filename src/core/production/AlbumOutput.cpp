@@ -19,6 +19,8 @@ bool AlbumTypeOutputFor(const QString &type, AlbumTypeOutput *output)
         *output = {DvdSizeList(), QStringLiteral("输入保存相册的名称|*.mpg"), QStringLiteral(".mpg")};
     else if (type == QLatin1String("AVI"))
         *output = {DvdSizeList(), QStringLiteral("AVI 格式相册|*.avi"), QStringLiteral(".avi")};
+    else if (type == QLatin1String("MP4"))
+        *output = {Mp4SizeList(), QStringLiteral("MP4 格式相册|*.mp4"), QStringLiteral(".mp4")};
     else
         return false;
     return true;

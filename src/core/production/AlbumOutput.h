@@ -29,7 +29,7 @@ struct AlbumTypeOutput {
 // ("打开位置" and "完成后打开保存文件夹" open it).
 QString AlbumOutputFolder(const AlbumOutput &output);
 
-// "VCD", "SVCD", "DVD" or "AVI"; false for any other type.
+// "VCD", "SVCD", "DVD", "AVI" or "MP4"; false for any other type.
 bool AlbumTypeOutputFor(const QString &type, AlbumTypeOutput *output);
 
 // Refuses with "没有添加相片文件！" when the project has no photos.

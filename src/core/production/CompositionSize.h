@@ -10,7 +10,8 @@ namespace album {
 // album frame W x H is fitted; composing at that part of the disc picture
 // renders no pixel nobody sees and leaves the encoder nothing to scale. The
 // frame keeps the look of a W x H frame: everything is laid out for W x H and
-// stretched to the disc's pixels. AVI albums and picture sequences keep W x H.
+// stretched to the disc's pixels. AVI and MP4 albums and picture sequences
+// keep W x H.
 QSize CompositionSize(const QString &type, const QString &system, QSize albumFrame);
 
 }  // namespace album

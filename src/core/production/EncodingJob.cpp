@@ -123,6 +123,10 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
     int tvSystem = 0;
     if (presetFor(settings.type, settings.system, &disc, &tvSystem))
         encoder.MclSetFormatPreset(disc, tvSystem);
+    else if (settings.type == QLatin1String("MP4"))
+        encoder.MclSetMp4Output(settings.system == QLatin1String("NTSC") ? 1 : 0,
+                                settings.codec == QLatin1String("H.265") ? Mp4Codec::H265 : Mp4Codec::H264,
+                                settings.albumName);
     encoder.MclVideoSetKeepDuration(settings.keepDuration ? -1 : 0);
     encoder.MclAudioSetTruncateToVideo(-1);
     if (settings.leadingSound.isSet())

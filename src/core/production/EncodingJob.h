@@ -21,9 +21,11 @@ struct EncodingSettings {
     QString system = QStringLiteral("PAL");               // Edit_VCDSVCDDVD_zhishi
     QString quality = QStringLiteral("gaoqing_huazhi");   // Edit_huanmian_zhiliang
     QSize frameSize{1280, 720};                           // W x H
+    QString codec = QStringLiteral("H.264");              // video codec of an MP4 album: "H.264" or "H.265"
     bool keepDuration = true;                             // chkKeepDuration
     QString videoOut;                                     // edVideoOut
     QString audioOut;                                     // edAudioOut
+    QString albumName;                                    // the title an MP4 album carries
     LeadingSound leadingSound;  // the opening video's sound, before the songs
 };
 

@@ -14,10 +14,14 @@ QList<QSize> DvdSizeList()
     return VcdSizeList() + QList<QSize>{QSize(1440, 816), QSize(1600, 896), QSize(1920, 1080)};
 }
 
+QList<QSize> Mp4SizeList() { return DvdSizeList() + QList<QSize>{QSize(2560, 1440), QSize(3840, 2160)}; }
+
 QList<QSize> SizeListForType(const QString &type)
 {
     if (type == QLatin1String("VCD"))
         return VcdSizeList();
+    if (type == QLatin1String("MP4"))
+        return Mp4SizeList();
     if (type == QLatin1String("SVCD") || type == QLatin1String("DVD") || type == QLatin1String("AVI")
         || type == QLatin1String("XLTP"))
         return DvdSizeList();
@@ -29,6 +33,16 @@ int DefaultSizeIndex(const QList<QSize> &list)
     if (list.size() > 5)
         return int(list.size()) - 4;
     return list.isEmpty() ? -1 : std::min<int>(4, int(list.size()) - 1);
+}
+
+int DefaultSizeIndexForType(const QString &type, const QList<QSize> &list)
+{
+    if (type == QLatin1String("MP4")) {
+        const int fullHd = int(list.indexOf(QSize(1920, 1080)));
+        if (fullHd >= 0)
+            return fullHd;
+    }
+    return DefaultSizeIndex(list);
 }
 
 QString SizeEntryText(QSize size)
@@ -74,7 +88,7 @@ bool OutputSizeChoice::chooseSize(int index)
 
 bool OutputSizeChoice::chooseSize(QSize size) { return chooseSize(int(m_list.indexOf(size))); }
 
-void OutputSizeChoice::restoreDefault() { chooseSize(DefaultSizeIndex(m_list)); }
+void OutputSizeChoice::restoreDefault() { chooseSize(DefaultSizeIndexForType(m_type, m_list)); }
 
 bool OutputSizeChoice::choosePictureFormat(const QString &format)
 {

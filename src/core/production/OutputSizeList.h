@@ -11,12 +11,17 @@ namespace album {
 // AVI and the picture sequence go up to 1920 x 1080.
 QList<QSize> VcdSizeList();
 QList<QSize> DvdSizeList();
-// The list of an album type ("VCD", "SVCD", "DVD", "AVI", "XLTP"); empty for
-// an unknown type.
+// MP4 albums go on from the DVD list to 2560 x 1440 and 3840 x 2160.
+QList<QSize> Mp4SizeList();
+// The list of an album type ("VCD", "SVCD", "DVD", "AVI", "MP4", "XLTP");
+// empty for an unknown type.
 QList<QSize> SizeListForType(const QString &type);
 // Entry 4 (1280 x 720) in every list: the entry count minus 4 for the longer
 // lists, 4 for the five-entry list.
 int DefaultSizeIndex(const QList<QSize> &list);
+// The default entry of a type's list: 1920 x 1080 for MP4 (when the list has
+// it), DefaultSizeIndex() for every other type.
+int DefaultSizeIndexForType(const QString &type, const QList<QSize> &list);
 // How the dialog writes an entry: width + " × " + height.
 QString SizeEntryText(QSize size);
 // Parses "1280x720" (also "1280×720", "1280 × 720"); an invalid size when the
@@ -30,7 +35,7 @@ QStringList PictureFormats();
 // size and, for a picture sequence, its picture format.
 class OutputSizeChoice {
 public:
-    // Fills the choice from `list`, selects the default entry, sets W and H
+    // Fills the choice from `list`, selects the type's default entry, sets W and H
     // from it, clears the cancel marker and, for "XLTP", selects "JPG".
     void PrepareSizeDialog(const QString &type, const QList<QSize> &list);
 
@@ -39,7 +44,7 @@ public:
     bool chooseSize(int index);
     // Chooses the entry equal to `size`; false when the list has no such entry.
     bool chooseSize(QSize size);
-    // "默认": the default entry again.
+    // "默认": the type's default entry again.
     void restoreDefault();
     // Chooses a picture format of PictureFormats(); false for any other text.
     bool choosePictureFormat(const QString &format);

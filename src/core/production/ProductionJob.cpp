@@ -254,6 +254,8 @@ ProductionOutcome ProductionJob::run()
     settings.type = m_project.settings.Edit_VCDSVCDDVD_leixing;
     settings.system = m_project.settings.Edit_VCDSVCDDVD_zhishi;
     settings.quality = m_project.settings.Edit_huanmian_zhiliang;
+    settings.codec = m_videoCodec;
+    settings.albumName = m_output.albumName;
     settings.frameSize = m_frameSize;
     settings.keepDuration = m_keepDuration;
     settings.videoOut = m_output.edVideoOut;

@@ -76,6 +76,8 @@ public:
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
     // chkKeepDuration (on by default).
     void setKeepDuration(bool on) { m_keepDuration = on; }
+    // The video codec of an MP4 album: "H.264" (the default) or "H.265".
+    void setVideoCodec(const QString &codec) { m_videoCodec = codec; }
 
     // Runs the whole production: start step, conversion, finish step.
     ProductionOutcome run();
@@ -116,6 +118,7 @@ private:
     OverlayClocks m_clocks;
     int m_pictureWaitMs = 5000;
     bool m_keepDuration = true;
+    QString m_videoCodec = QStringLiteral("H.264");
 
     FrameComposer m_composer;  // holds the overlays
     std::unique_ptr<TemplateSequence> m_sequence;

@@ -44,6 +44,7 @@ TEST_F(MakeCommandTest, HelpExplainsEveryOption)
     EXPECT_EQ(run.exitCode, 0);
     for (const char *word : {"-o OUTPUT PHOTO", "--type", "DVD", "SVCD", "VCD", "AVI", "XLTP", "--system", "NTSC",
                              "--quality", "yiban_huazhi", "--size", "1920x1080", "--format", "PCX", "--edition",
+                             "MP4", "--codec", "h265", "3840x2160",
                              "--music", "--seed", "--plan", "temporary program folder"})
         EXPECT_TRUE(run.out.contains(QLatin1String(word))) << word;
 }
@@ -58,7 +59,10 @@ TEST_F(MakeCommandTest, WrongCommandLinesAreRefused)
     } cases[] = {
         {{"-o", out}, "no photos"},
         {{photo}, "no output"},
-        {{"--type", "MP4", "-o", out, photo}, "--type"},
+        {{"--type", "MKV", "-o", out, photo}, "--type"},
+        {{"--codec", "h265", "-o", out, photo}, "--codec is for MP4"},
+        {{"--type", "MP4", "--codec", "vp9", "-o", out, photo}, "--codec"},
+        {{"--type", "DVD", "--size", "3840x2160", "-o", out, photo}, "not a size of DVD"},
         {{"--type", "VCD", "--size", "1920x1080", "-o", out, photo}, "not a size of VCD"},
         {{"--size", "1000x500", "-o", out, photo}, "not a size of DVD"},
         {{"--size", "big", "-o", out, photo}, "WIDTHxHEIGHT"},
@@ -123,6 +127,29 @@ TEST_F(MakeCommandTest, MakesADvdAlbumFromPhotosAndASong)
     EXPECT_EQ(media.video.first().width, 720);
     ASSERT_EQ(media.audio.size(), 1);
     // One template of 150 to 225 frames plus the closing 100.
+    EXPECT_GE(media.video.first().frames, 250);
+    EXPECT_LE(media.video.first().frames, 325);
+    EXPECT_NEAR(media.audio.first().duration, media.video.first().frames / 25.0, 0.1);
+}
+
+TEST_F(MakeCommandTest, MakesAnH265Mp4AlbumWithItsSong)
+{
+    const QString song = dir.at(QStringLiteral("song.wav"));
+    writeSong(song, 30);
+    const QString out = dir.at(QStringLiteral("album.mp4"));
+    const MakeRun run = make(QStringList{"--type", "MP4", "--codec", "h265", "--size", "320x176", "--seed", "3",
+                                         "--music", song, "-o", out} + photos(1));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("相册已完成：") + out)) << run.err.toStdString();
+    const ProbedMedia media = probeMedia(out);
+    ASSERT_TRUE(media.ok);
+    ASSERT_EQ(media.video.size(), 1);
+    EXPECT_EQ(media.video.first().codec, QStringLiteral("hevc"));
+    EXPECT_EQ(media.video.first().codecTag, QStringLiteral("hvc1"));
+    // Composed at the chosen size, not fitted into a disc picture.
+    EXPECT_EQ(QSize(media.video.first().width, media.video.first().height), QSize(320, 176));
+    ASSERT_EQ(media.audio.size(), 1);
+    EXPECT_EQ(media.audio.first().codec, QStringLiteral("aac"));
     EXPECT_GE(media.video.first().frames, 250);
     EXPECT_LE(media.video.first().frames, 325);
     EXPECT_NEAR(media.audio.first().duration, media.video.first().frames / 25.0, 0.1);

@@ -19,17 +19,34 @@ TEST(OutputSizeListTest, ListsAndTheirDefaultEntry)
         const char *type;
         int entries;
         QSize last;
-    } cases[] = {{"VCD", 5, {1280, 720}}, {"SVCD", 8, {1920, 1080}}, {"DVD", 8, {1920, 1080}},
-                 {"AVI", 8, {1920, 1080}}, {"XLTP", 8, {1920, 1080}}};
+        QSize defaultSize;
+    } cases[] = {{"VCD", 5, {1280, 720}, {1280, 720}},    {"SVCD", 8, {1920, 1080}, {1280, 720}},
+                 {"DVD", 8, {1920, 1080}, {1280, 720}},   {"AVI", 8, {1920, 1080}, {1280, 720}},
+                 {"XLTP", 8, {1920, 1080}, {1280, 720}},  {"MP4", 10, {3840, 2160}, {1920, 1080}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        const QList<QSize> list = SizeListForType(QLatin1String(c.type));
+        const QString type = QLatin1String(c.type);
+        const QList<QSize> list = SizeListForType(type);
         ASSERT_EQ(list.size(), c.entries);
         EXPECT_EQ(list.first(), QSize(320, 176));
         EXPECT_EQ(list.last(), c.last);
-        EXPECT_EQ(list[DefaultSizeIndex(list)], QSize(1280, 720));
+        EXPECT_EQ(list[DefaultSizeIndexForType(type, list)], c.defaultSize);
+        // Every longer list starts with the shorter ones.
+        EXPECT_EQ(list.mid(0, 5), VcdSizeList());
+        if (c.entries > 8)
+            EXPECT_EQ(list.mid(0, 8), DvdSizeList());
+        OutputSizeChoice choice;
+        choice.PrepareSizeDialog(type, list);
+        EXPECT_EQ(choice.frameSize(), c.defaultSize);
+        choice.chooseSize(0);
+        choice.restoreDefault();
+        EXPECT_EQ(choice.frameSize(), c.defaultSize);
     }
-    EXPECT_TRUE(SizeListForType(QStringLiteral("MP4")).isEmpty());
+    EXPECT_EQ(Mp4SizeList().mid(8), (QList<QSize>{{2560, 1440}, {3840, 2160}}));
+    // MP4 falls back to the plain rule for a list without 1920 x 1080.
+    EXPECT_EQ(DefaultSizeIndexForType(QStringLiteral("MP4"), VcdSizeList()), 4);
+    EXPECT_TRUE(SizeListForType(QStringLiteral("MKV")).isEmpty());
+    EXPECT_EQ(DefaultSizeIndexForType(QStringLiteral("MKV"), {}), -1);
     EXPECT_EQ(SizeEntryText(QSize(1440, 816)), QStringLiteral("1440 × 816"));
 }
 
@@ -93,7 +110,7 @@ TEST(AlbumOutputTest, VideoTypesAppendTheirExtensionAlways)
         const char *type;
         const char *extension;
         int sizes;
-    } cases[] = {{"VCD", ".mpg", 5}, {"SVCD", ".mpg", 8}, {"DVD", ".mpg", 8}, {"AVI", ".avi", 8}};
+    } cases[] = {{"VCD", ".mpg", 5}, {"SVCD", ".mpg", 8}, {"DVD", ".mpg", 8}, {"AVI", ".avi", 8}, {"MP4", ".mp4", 10}};
     for (const auto &c : cases) {
         AlbumTypeOutput type;
         ASSERT_TRUE(AlbumTypeOutputFor(QLatin1String(c.type), &type)) << c.type;
@@ -110,6 +127,8 @@ TEST(AlbumOutputTest, VideoTypesAppendTheirExtensionAlways)
     const AlbumOutput twice = VideoAlbumOutput(QStringLiteral("/home/u/a.mpg"), QStringLiteral(".mpg"));
     EXPECT_EQ(twice.edVideoOut, QStringLiteral("/home/u/a.mpg.mpg"));
     EXPECT_EQ(twice.albumName, QStringLiteral("a.mpg"));
+    const AlbumOutput mp4 = VideoAlbumOutput(QStringLiteral("/home/u/b.mp4"), QStringLiteral(".mp4"));
+    EXPECT_EQ(mp4.edVideoOut, QStringLiteral("/home/u/b.mp4.mp4"));
 }
 
 TEST(AlbumOutputTest, PictureSequenceNeedsANewFolder)

@@ -44,6 +44,8 @@ TEST(CompositionSizeTest, DiscPictureOrAlbumFrame)
         {"VCD", "NTSC", {1280, 720}, {352, 180}},
         {"AVI", "PAL", {1280, 720}, {1280, 720}},
         {"XLTP", "PAL", {800, 600}, {800, 600}},
+        {"MP4", "PAL", {3840, 2160}, {3840, 2160}},  // no disc picture in between
+        {"MP4", "NTSC", {1920, 1080}, {1920, 1080}},
         {"DVD", "PAL", {0, 0}, {0, 0}},
     };
     for (const auto &c : cases)

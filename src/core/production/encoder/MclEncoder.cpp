@@ -41,6 +41,15 @@ void MclEncoder::MclSetFormatPreset(int disc, int system)
     m_system = system;
 }
 
+void MclEncoder::MclSetMp4Output(int system, Mp4Codec codec, const QString &title)
+{
+    m_mp4 = true;
+    m_disc = -1;
+    m_system = system;
+    m_mp4Codec = codec;
+    m_title = title;
+}
+
 void MclEncoder::MclVideoSetFormat(int width, int height, int)
 {
     m_frameSize = QSize(width, height);
@@ -70,6 +79,11 @@ bool MclEncoder::resolveProfile(QSize albumFrame, OutputProfile *profile, QStrin
     if (m_disc >= 0 && m_disc <= 2) {
         *profile = discProfile(DiscFormat(m_disc), m_system == 1 ? TvSystem::NTSC : TvSystem::PAL, m_highRates,
                                albumFrame);
+        return true;
+    }
+    if (m_mp4) {
+        *profile = mp4Profile(albumFrame, m_system == 1 ? TvSystem::NTSC : TvSystem::PAL, m_highRates, m_mp4Codec,
+                              m_title);
         return true;
     }
     const QString suffix = QFileInfo(m_videoFile).suffix();

@@ -74,6 +74,9 @@ public:
 
     // disc: 0 VCD, 1 SVCD, 2 DVD; system: 0 PAL, 1 NTSC.
     void MclSetFormatPreset(int disc, int system);
+    // Makes the output an MP4 album (whatever the file's extension): system
+    // 0 PAL, 1 NTSC; `title` goes into the file's metadata.
+    void MclSetMp4Output(int system, Mp4Codec codec, const QString &title);
     // -1: pictures are taken at 25 per second of album time and repeated or
     // dropped to keep the album's duration; 0: one picture per output frame.
     void MclVideoSetKeepDuration(int flag) { m_keepDuration = flag != 0; }
@@ -121,6 +124,9 @@ private:
 
     int m_disc = -1;
     int m_system = 0;
+    bool m_mp4 = false;
+    Mp4Codec m_mp4Codec = Mp4Codec::H264;
+    QString m_title;
     bool m_keepDuration = true;
     bool m_truncateSound = true;
     LeadingSound m_lead;

@@ -98,6 +98,10 @@ bool MediaWriter::open(const QString &path, const OutputProfile &profile, QSize 
         options.set("preload", profile.preloadMicroseconds);
     if (profile.isPictureSequence())
         options.set("start_number", 1);
+    if (profile.fastStart)
+        options.set("movflags", "+faststart");
+    if (!profile.title.isEmpty())
+        av_dict_set(&m_output->metadata, "title", profile.title.toUtf8().constData(), 0);
     err = avformat_write_header(m_output.get(), options.get());
     if (err < 0)
         return fail(error, QStringLiteral("无法写入输出文件 ") + path, err);
@@ -150,12 +154,28 @@ bool MediaWriter::openVideo(QString *error)
         // the format promises: no extra intra pictures at scene changes.
         av_opt_set_int(c, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
     }
+    if (m_profile.bt709) {
+        c->color_primaries = AVCOL_PRI_BT709;
+        c->color_trc = AVCOL_TRC_BT709;
+        c->colorspace = AVCOL_SPC_BT709;
+        c->color_range = AVCOL_RANGE_MPEG;
+    }
     // The encoder shares the picture's slices among the processor's cores;
-    // the pictures themselves stay in order.
+    // the pictures themselves stay in order. H.264 and H.265 work on several
+    // pictures at once instead: slices would cost them size at equal quality.
     c->thread_count = 0;
-    c->thread_type = FF_THREAD_SLICE;
+    c->thread_type = m_profile.crf >= 0 ? FF_THREAD_FRAME : FF_THREAD_SLICE;
+    Dictionary codecOptions;
+    if (m_profile.crf >= 0)
+        codecOptions.set("crf", m_profile.crf);
+    if (m_profile.preset)
+        codecOptions.set("preset", m_profile.preset);
+    if (m_profile.videoProfile)
+        codecOptions.set("profile", m_profile.videoProfile);
+    if (m_profile.videoCodec == AV_CODEC_ID_HEVC)
+        codecOptions.set("x265-params", "log-level=error");
 
-    int err = avcodec_open2(c, codec, nullptr);
+    int err = avcodec_open2(c, codec, codecOptions.get());
     if (err < 0)
         return fail(error, QStringLiteral("无法打开视频编码器"), err);
     m_videoStream = avformat_new_stream(m_output.get(), nullptr);
@@ -166,6 +186,10 @@ bool MediaWriter::openVideo(QString *error)
     m_videoStream->sample_aspect_ratio = c->sample_aspect_ratio;
     if ((err = copyCodecToStream(c, m_videoStream)) < 0)
         return fail(error, QStringLiteral("内存不足"), err);
+    if (m_profile.codecTag) {
+        const char *t = m_profile.codecTag;
+        m_videoStream->codecpar->codec_tag = MKTAG(t[0], t[1], t[2], t[3]);
+    }
 
     m_videoFrame.reset(av_frame_alloc());
     if (!m_videoFrame)
@@ -174,6 +198,10 @@ bool MediaWriter::openVideo(QString *error)
     m_videoFrame->width = c->width;
     m_videoFrame->height = c->height;
     m_videoFrame->sample_aspect_ratio = c->sample_aspect_ratio;
+    m_videoFrame->color_primaries = c->color_primaries;
+    m_videoFrame->color_trc = c->color_trc;
+    m_videoFrame->colorspace = c->colorspace;
+    m_videoFrame->color_range = c->color_range;
     if ((err = av_frame_get_buffer(m_videoFrame.get(), 0)) < 0)
         return fail(error, QStringLiteral("内存不足"), err);
     return true;
@@ -284,6 +312,11 @@ bool MediaWriter::writeFrame(const QImage &picture, QString *error)
                                         nullptr, nullptr, nullptr));
     if (!m_scaler)
         return fail(error, QStringLiteral("无法缩放画面"), 0);
+    if (m_profile.bt709) {
+        // The pictures are tagged BT.709, so their colours are converted with its matrix.
+        sws_setColorspaceDetails(m_scaler.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                                 sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+    }
     const uint8_t *src[1] = {source.constBits()};
     const int srcStride[1] = {int(source.bytesPerLine())};
     sws_scale(m_scaler.get(), src, srcStride, 0, source.height(), planes, frame->linesize);

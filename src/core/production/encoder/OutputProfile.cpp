@@ -99,6 +99,34 @@ OutputProfile aviProfile(QSize frame, bool highQuality)
     return p;
 }
 
+OutputProfile mp4Profile(QSize frame, TvSystem system, bool highQuality, Mp4Codec codec, const QString &title)
+{
+    OutputProfile p;
+    p.muxer = "mp4";
+    const bool hevc = codec == Mp4Codec::H265;
+    p.videoCodec = hevc ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
+    p.pixelFormat = AV_PIX_FMT_YUV420P;
+    p.pictureSize = frame;
+    p.frameRate = system == TvSystem::NTSC ? kNtscRate : kPalRate;
+    // A key picture every ten seconds keeps seeking quick without costing size.
+    p.gopSize = system == TvSystem::NTSC ? 300 : 250;
+    p.maxBFrames = 3;
+    p.crf = highQuality ? 18 : 23;
+    p.preset = "veryfast";
+    p.videoProfile = hevc ? "main" : "high";
+    // Apple players only take HEVC in MP4 under the hvc1 tag.
+    p.codecTag = hevc ? "hvc1" : nullptr;
+    // High-definition players assume BT.709 and show untagged HD pictures
+    // that way anyway; saying so keeps every player's colours the same.
+    p.bt709 = frame.width() >= 1280 && frame.height() >= 720;
+    p.fastStart = true;
+    p.title = title;
+    p.audioCodec = AV_CODEC_ID_AAC;
+    p.sampleRate = 48000;
+    p.audioBitRate = 192000;
+    return p;
+}
+
 bool pictureSequenceProfile(const QString &extension, bool highQuality, OutputProfile *profile)
 {
     OutputProfile p;

@@ -32,6 +32,13 @@ struct OutputProfile {
     int maxBFrames = 2;
     int qscale = 0;                     // fixed quantiser (picture sequences)
     bool scanOffset = false;            // SVCD scan offset user data
+    int crf = -1;                       // constant rate factor (H.264, H.265); -1: none
+    const char *preset = nullptr;       // encoder speed preset
+    const char *videoProfile = nullptr; // encoder profile name ("high")
+    const char *codecTag = nullptr;     // four-character tag of the video stream; null: the muxer's
+    bool bt709 = false;                 // tag the picture as BT.709 (primaries, transfer, matrix)
+    bool fastStart = false;             // MP4: index before the pictures, for playing while loading
+    QString title;                      // the file's title metadata; empty: none
 
     AVCodecID audioCodec = AV_CODEC_ID_NONE;  // NONE: the format has no sound
     int sampleRate = 44100;
@@ -48,6 +55,13 @@ struct OutputProfile {
 // disc picture keeping their shape, with the display aspect that suits them
 // (VCD is always 4:3). High quality takes the highest rates the standard allows.
 OutputProfile discProfile(DiscFormat disc, TvSystem system, bool highQuality, QSize albumFrame);
+
+// The video codec of an MP4 album.
+enum class Mp4Codec { H264, H265 };
+
+// An MP4 album at exactly the frame size: H.264 High (or H.265 tagged hvc1
+// for Apple players), constant quality, square pixels, AAC-LC 48 kHz stereo.
+OutputProfile mp4Profile(QSize frame, TvSystem system, bool highQuality, Mp4Codec codec, const QString &title);
 
 // MPEG-4 Part 2 video at exactly the frame size, 25 fps, with MP3 sound when an
 // MP3 encoder is there, else MP2.
