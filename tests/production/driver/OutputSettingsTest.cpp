@@ -33,8 +33,9 @@ TEST(OutputSizeListTest, ListsAndTheirDefaultEntry)
         EXPECT_EQ(list[DefaultSizeIndexForType(type, list)], c.defaultSize);
         // Every longer list starts with the shorter ones.
         EXPECT_EQ(list.mid(0, 5), VcdSizeList());
-        if (c.entries > 8)
+        if (c.entries > 8) {
             EXPECT_EQ(list.mid(0, 8), DvdSizeList());
+        }
         OutputSizeChoice choice;
         choice.PrepareSizeDialog(type, list);
         EXPECT_EQ(choice.frameSize(), c.defaultSize);
