@@ -87,9 +87,8 @@ TEST(MatchPhotos, PlacesBatchesByTheRulesOfTheirSize)
         fillLibrary(project);
         Table batch = batchOf(c.orientations);
         ScriptedRandom random(c.draws);
-        RecordingNotifier notifier;
         int progress = 0;
-        const MatchReport report = MatchPhotos(project, batch, random.function(), notifier, [&] { ++progress; });
+        const MatchReport report = MatchPhotos(project, batch, random.function(), [&] { ++progress; });
 
         EXPECT_EQ(placements(project.PhotoTable), c.expected);
         EXPECT_EQ(random.asked(), c.asked);
@@ -97,7 +96,7 @@ TEST(MatchPhotos, PlacesBatchesByTheRulesOfTheirSize)
         EXPECT_EQ(progress, c.orientations.size());
         EXPECT_EQ(report.appended, c.orientations.size());
         EXPECT_EQ(report.unplaced, 0);
-        EXPECT_TRUE(notifier.messages.isEmpty());
+        EXPECT_TRUE(report.notices.isEmpty());
         EXPECT_EQ(project.settings.Edit_mobanleijia_sum, c.expected.last().section('|', 0, 0));
         // Photo rows keep batch order and start with both work flags pending.
         for (int r = 0; r < project.PhotoTable.rowCount(); ++r) {
@@ -114,8 +113,7 @@ TEST(MatchPhotos, PlacedRowCarriesTheSlotAndTemplateValues)
     fillLibrary(project);
     Table batch = batchOf({H, H, H, H, H});
     ScriptedRandom random({1, 0, 0, 0});
-    RecordingNotifier notifier;
-    MatchPhotos(project, batch, random.function(), notifier);
+    MatchPhotos(project, batch, random.function());
 
     const QStringList expected{"2", "/photos/p2.jpg", "p2", ".jpg", "4000", "3000", "heng_zhao", "1", "1",
                                "picture_2  heng", "2", "picture_2", "/packages/movie1.rar", "540", "405", "|720|540|",
@@ -135,11 +133,10 @@ TEST(MatchPhotos, SecondBatchContinuesTheNumbering)
 {
     Project project(Edition::Lite, QStringLiteral("/nowhere"));
     fillLibrary(project);
-    RecordingNotifier notifier;
     for (int pass = 0; pass < 2; ++pass) {
         Table batch = batchOf({H, S, H});
         ScriptedRandom random({0, 0, 0});
-        MatchPhotos(project, batch, random.function(), notifier);
+        MatchPhotos(project, batch, random.function());
     }
     EXPECT_EQ(project.PhotoTable.rowCount(), 6);
     QStringList instances;
@@ -157,12 +154,11 @@ TEST(MatchPhotos, PhotosWithoutATemplateAreLeftOutWithANotice)
         fillLibrary(project, false);
         Table batch = batchOf({H, S, S});
         ScriptedRandom random({0});
-        RecordingNotifier notifier;
-        const MatchReport report = MatchPhotos(project, batch, random.function(), notifier);
+        const MatchReport report = MatchPhotos(project, batch, random.function());
         EXPECT_EQ(report.appended, 1);
         EXPECT_EQ(report.unplaced, 2);
         EXPECT_EQ(placements(project.PhotoTable), QStringList{"1|picture_1|picture_1|0"});
-        EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("有2张相片没有找到合适的模板，未能添加。")});
+        EXPECT_EQ(report.notices, QStringList{QStringLiteral("有2张相片没有找到合适的模板，未能添加。")});
         EXPECT_EQ(project.settings.Edit_mobanleijia_sum, QStringLiteral("1"));
     }
     {
@@ -171,13 +167,12 @@ TEST(MatchPhotos, PhotosWithoutATemplateAreLeftOutWithANotice)
         fillLibrary(project, true, false);
         Table batch = batchOf({S, S, S, S, S});
         ScriptedRandom random({0, 0, 0});
-        RecordingNotifier notifier;
-        const MatchReport report = MatchPhotos(project, batch, random.function(), notifier);
+        const MatchReport report = MatchPhotos(project, batch, random.function());
         EXPECT_EQ(report.unplaced, 1);
         EXPECT_EQ(placements(project.PhotoTable),
                   (QStringList{"1|picture_1  shu|picture_1|4", "1|picture_2  shu|picture_2|4",
                                "2|picture_1  shu|picture_1|4", "2|picture_2  shu|picture_2|4"}));
-        EXPECT_EQ(notifier.messages, QStringList{UnplacedPhotosMessage(1)});
+        EXPECT_EQ(report.notices, QStringList{UnplacedPhotosMessage(1)});
         EXPECT_EQ(project.settings.Edit_mobanleijia_sum, QStringLiteral("2"));
     }
 }

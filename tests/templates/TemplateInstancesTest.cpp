@@ -39,7 +39,6 @@ protected:
 
     ProgramFolderFixture dir;
     Project project{Edition::Lite, dir.path()};
-    RecordingNotifier notifier;
 };
 
 TEST_F(TemplateInstancesTest, EveryNewPhotoUnwrapsItsInstanceMovie)
@@ -54,10 +53,10 @@ TEST_F(TemplateInstancesTest, EveryNewPhotoUnwrapsItsInstanceMovie)
     addPhoto("2", package("b.rar"), "jiancai_no");
     project.settings.Edit_mobanleijia_sum = "2";
 
-    const UnpackReport report = UnpackTemplateAnimations(project, notifier);
+    const UnpackReport report = UnpackTemplateAnimations(project);
     EXPECT_EQ(report.unwrapped, 3);
     EXPECT_TRUE(report.damaged.isEmpty());
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(report.notices.isEmpty());
     // The first import wiped what an earlier album left.
     EXPECT_EQ(test::listTree(project.paths().instancesRoot()),
               (QStringList{"tp_wjj_1/", "tp_wjj_1/w_j_1.rar", "tp_wjj_2/", "tp_wjj_2/w_j_2.rar"}));
@@ -88,10 +87,10 @@ TEST_F(TemplateInstancesTest, LaterImportKeepsOldInstancesAndReportsADamagedPack
     addPhoto("3", package("b.rar"), "jiancai_no");
     project.settings.Edit_mobanleijia_sum = "3";
 
-    const UnpackReport report = UnpackTemplateAnimations(project, notifier);
+    const UnpackReport report = UnpackTemplateAnimations(project);
     EXPECT_EQ(report.unwrapped, 1);
     EXPECT_EQ(report.damaged, QStringList{package("bad.rar")});
-    EXPECT_EQ(notifier.messages, QStringList{DamagedPackageMessage(package("bad.rar"))});
+    EXPECT_EQ(report.notices, QStringList{DamagedPackageMessage(package("bad.rar"))});
     EXPECT_EQ(readAll(InstanceMoviePath(project, 1)), QByteArray("old movie"));
     EXPECT_EQ(readAll(InstanceMoviePath(project, 3)), QByteArray("movie B"));
     EXPECT_FALSE(QFile::exists(InstanceMoviePath(project, 2)));
@@ -103,14 +102,16 @@ TEST_F(TemplateInstancesTest, ClosingTemplateUnwrapsIntoItsOwnFolder)
 {
     writeFile(project.paths().closingFolder() + "leftover.rar");
     LayeredPackage::WritePackage("closing movie", project.paths().closingPackage());
-    EXPECT_TRUE(UnpackClosingTemplate(project, notifier));
+    QStringList notices;
+    EXPECT_TRUE(UnpackClosingTemplate(project, notices));
+    EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(test::listTree(project.paths().closingFolder()), QStringList{"w_j_zuihou.rar"});
     EXPECT_EQ(readAll(ClosingMoviePath(project)), QByteArray("closing movie"));
     EXPECT_TRUE(QFile::exists(project.paths().animationScratch() + "w_j_zuihou-22.rar"));
 
     writeFile(project.paths().closingPackage(), "broken");
-    EXPECT_FALSE(UnpackClosingTemplate(project, notifier));
-    EXPECT_EQ(notifier.messages, QStringList{DamagedPackageMessage(project.paths().closingPackage())});
+    EXPECT_FALSE(UnpackClosingTemplate(project, notices));
+    EXPECT_EQ(notices, QStringList{DamagedPackageMessage(project.paths().closingPackage())});
 }
 
 TEST_F(TemplateInstancesTest, CompactingNumbersInstancesInAlbumOrder)

@@ -1,6 +1,5 @@
 #include "core/templates/PhotoMatching.h"
 
-#include "core/platform/Notifier.h"
 #include "core/templates/BarList.h"
 #include "core/project/StoredWords.h"
 #include "core/project/Project.h"
@@ -157,7 +156,7 @@ QString UnplacedPhotosMessage(int count)
     return QStringLiteral("有") + QString::number(count) + QStringLiteral("张相片没有找到合适的模板，未能添加。");
 }
 
-MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &random, Notifier &notifier,
+MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &random,
                         const std::function<void()> &progress)
 {
     MatchReport report;
@@ -237,7 +236,7 @@ MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &rando
     }
 
     if (report.unplaced > 0)
-        notifier.MessageBox(UnplacedPhotosMessage(report.unplaced));
+        report.notices.append(UnplacedPhotosMessage(report.unplaced));
     return report;
 }
 

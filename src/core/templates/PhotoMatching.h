@@ -16,6 +16,7 @@ class Table;
 struct MatchReport {
     int appended = 0;   // batch rows placed and appended to the photo table
     int unplaced = 0;   // rows for which no template could be drawn
+    QStringList notices;  // what the user is told once the work is done
 };
 
 // The notice for photos that found no template.
@@ -25,9 +26,10 @@ QString UnplacedPhotosMessage(int count);
 // instance drawn at random from the landscape or portrait template list,
 // writes the template columns into the batch rows and appends the placed
 // rows to the photo table. Rows for which the candidate or fallback list is
-// empty stay unplaced, are not appended, and are counted in one notice.
+// empty stay unplaced, are not appended, and are counted in one notice
+// (in the report; the caller shows it when its work is done).
 // `progress` is called once per batch row.
-MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &random, Notifier &notifier,
+MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &random,
                         const std::function<void()> &progress = {});
 
 }  // namespace album

@@ -1,7 +1,6 @@
 #include "core/templates/TemplateInstanceUnpacking.h"
 
 #include "core/platform/FolderOps.h"
-#include "core/platform/Notifier.h"
 #include "core/templates/LayeredPackage.h"
 #include "core/templates/PackageError.h"
 #include "core/templates/TemplateParameters.h"
@@ -24,7 +23,7 @@ QString ClosingMoviePath(const Project &project)
     return project.paths().closingFolder() + QStringLiteral("w_j_zuihou") + project.settings.Edit_kuozhanming_1;
 }
 
-UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, const std::function<bool()> &goOn)
+UnpackReport UnpackTemplateAnimations(Project &project, const std::function<bool()> &goOn)
 {
     UnpackReport report;
     const WorkingPaths &paths = project.paths();
@@ -63,7 +62,7 @@ UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, cons
         } catch (const PackageError &) {
             damaged.insert(package);
             report.damaged.append(package);
-            notifier.MessageBox(DamagedPackageMessage(package));
+            report.notices.append(DamagedPackageMessage(package));
         }
     }
     library.Edit_wj_1_jy_leijia = QString::number(runCounter);
@@ -73,7 +72,7 @@ UnpackReport UnpackTemplateAnimations(Project &project, Notifier &notifier, cons
     return report;
 }
 
-bool UnpackClosingTemplate(Project &project, Notifier &notifier)
+bool UnpackClosingTemplate(Project &project, QStringList &notices)
 {
     const WorkingPaths &paths = project.paths();
     WipeFolder(paths.closingFolder());
@@ -82,7 +81,7 @@ bool UnpackClosingTemplate(Project &project, Notifier &notifier)
         LayeredPackage::UnwrapPackage(paths.closingPackage(), paths.animationScratch() + QStringLiteral("w_j_zuihou"),
                                       ClosingMoviePath(project));
     } catch (const PackageError &) {
-        notifier.MessageBox(DamagedPackageMessage(paths.closingPackage()));
+        notices.append(DamagedPackageMessage(paths.closingPackage()));
         return false;
     }
     return true;

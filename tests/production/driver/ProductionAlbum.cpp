@@ -54,10 +54,11 @@ void ProductionAlbum::addInstances(int count, int firstTemplate)
         m_instanceFrames += templates.cell(t, TemplateCol::Frames).toInt();
     }
     project.settings.Edit_mobanleijia_sum = QString::number(instance);
-    const UnpackReport report = UnpackTemplateAnimations(project, notifier);
+    const UnpackReport report = UnpackTemplateAnimations(project);
     ASSERT_EQ(report.unwrapped, count);
     if (!QFile::exists(ClosingMoviePath(project))) {
-        ASSERT_TRUE(UnpackClosingTemplate(project, notifier));
+        QStringList notices;
+        ASSERT_TRUE(UnpackClosingTemplate(project, notices));
     }
     for (int r = firstRow; r < project.PhotoTable.rowCount(); ++r) {
         const int n = project.PhotoTable.cell(r, PhotoCol::InstanceFolder).toInt();

@@ -111,6 +111,7 @@ int ImportJob::run(const QStringList &files)
     m_incomplete.clear();
     m_unwritten.clear();
     m_unwrittenReason.clear();
+    m_notices.clear();
     Batch batch;
     Table &photos = m_project.PhotoTable;
     batch.firstNewRow = photos.rowCount();
@@ -128,16 +129,18 @@ int ImportJob::run(const QStringList &files)
 
     if (photos.isEmpty())
         SetInstanceFoldersResetDue(m_project.library, true);
-    MatchPhotos(m_project, work, m_random, m_notifier, [this] { m_progress.advance(); });
+    const MatchReport matched = MatchPhotos(m_project, work, m_random, [this] { m_progress.advance(); });
+    m_notices << matched.notices;
     // Unwrapping a movie takes a while: the caller hears from the job after
     // each one, and a stop ends the unwrapping (no photo of the batch is done yet).
-    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, m_notifier, [this] {
+    const UnpackReport unpacked = UnpackTemplateAnimations(m_project, [this] {
         m_progress.pulse();
         return !m_progress.stopRequested();
     });
+    m_notices << unpacked.notices;
     m_progress.pulse();
     if (!m_progress.stopRequested() && !QFileInfo::exists(ClosingMoviePath(m_project)))
-        UnpackClosingTemplate(m_project, m_notifier);
+        UnpackClosingTemplate(m_project, m_notices);
 
     // Photos whose template package is damaged have no movie to show them.
     const QSet<QString> damaged(unpacked.damaged.cbegin(), unpacked.damaged.cend());
@@ -167,13 +170,16 @@ int ImportJob::run(const QStringList &files)
 
 void ImportJob::tellProblems(const QStringList &files)
 {
-    // Files that failed while measuring and files that failed while rendering
-    // make one line, in the order they were selected; the refused and the
+    // What the matching and the unpacking found comes first, each notice as
+    // it arose, once the work is done. Files that failed while measuring and
+    // files that failed while rendering make one line, in the order they were selected; the refused and the
     // incomplete photos follow, then those whose pictures could not be
     // written, all in one notice.
     std::stable_sort(m_rejected.begin(), m_rejected.end(), [&files](const QString &a, const QString &b) {
         return files.indexOf(a) < files.indexOf(b);
     });
+    for (const QString &notice : std::as_const(m_notices))
+        m_notifier.MessageBox(notice);
     QStringList lines;
     if (!m_rejected.isEmpty())
         lines << RejectedPhotosMessage(m_rejected);

@@ -72,6 +72,7 @@ private:
     QStringList m_incomplete;
     QStringList m_unwritten;
     QString m_unwrittenReason;
+    QStringList m_notices;  // from the matching and the unpacking, shown at the end
 };
 
 }  // namespace album
