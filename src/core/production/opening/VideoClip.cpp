@@ -80,11 +80,13 @@ int64_t pictureTicks(const AVStream *stream)
 // a picture. The headers are not trusted: an AVI's index may count empty
 // chunks, a Matroska file may state no length at all. Reading the packets
 // decodes nothing, so this is quick even for long files.
-long long measureFrames(VideoInput &input)
+long long measureFrames(VideoInput &input, const QString &path)
 {
     const AVStream *stream = input.video();
     const int64_t ticks = pictureTicks(stream);
     PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        throw VideoClipError(path, errorText(AVERROR(ENOMEM)));
     int64_t first = std::numeric_limits<int64_t>::max();
     int64_t end = std::numeric_limits<int64_t>::min();
     int64_t next = AV_NOPTS_VALUE;
@@ -243,9 +245,11 @@ void VideoClip::Impl::render(QSize box)
 VideoClip::VideoClip(const QString &path) : d(std::make_unique<Impl>())
 {
     d->path = path;
+    if (!d->packet || !d->shown || !d->next)
+        throw VideoClipError(path, errorText(AVERROR(ENOMEM)));
     {
         VideoInput scan = openVideo(path);
-        d->frames = measureFrames(scan);
+        d->frames = measureFrames(scan, path);
         if (d->frames <= 0)
             throw VideoClipError(path, QStringLiteral("视频中没有画面"));
     }
