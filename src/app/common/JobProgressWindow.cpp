@@ -2,12 +2,10 @@
 
 #include "core/platform/ChineseFonts.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -28,12 +26,11 @@ QFont songFont(int pixels)
 }  // namespace
 
 JobProgressWindow::JobProgressWindow(const QString &caption, Notifier &notifier, QWidget *parent, Timings timings)
-    : SkinnedDialog(caption, QSize(460, 168), parent),
+    : JobWindow(caption, QSize(460, 168), StopPolicy::AskToStop, timings.startDelayMs, parent),
       m_notifier(notifier),
       m_step(new QLabel(body())),
       m_bar(new QProgressBar(body())),
-      m_stop(new QPushButton(QStringLiteral("停止"), body())),
-      m_startTimer(new QTimer(this))
+      m_stop(new QPushButton(QStringLiteral("停止"), body()))
 {
     m_step->setObjectName(QStringLiteral("Label_zhuangtai"));
     m_step->setFont(songFont(13));
@@ -50,10 +47,6 @@ JobProgressWindow::JobProgressWindow(const QString &caption, Notifier &notifier,
     m_stop->setFixedSize(88, 28);
     m_stop->setDefault(true);
     connect(m_stop, &QPushButton::clicked, this, &JobProgressWindow::requestStop);
-
-    m_startTimer->setSingleShot(true);
-    m_startTimer->setInterval(timings.startDelayMs);
-    connect(m_startTimer, &QTimer::timeout, this, &JobProgressWindow::start);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -75,42 +68,29 @@ void JobProgressWindow::tellNotices()
         m_notifier.MessageBox(notice);
 }
 
-void JobProgressWindow::showEvent(QShowEvent *event)
+void JobProgressWindow::startJob()
 {
-    SkinnedDialog::showEvent(event);
-    if (!m_started)
-        m_startTimer->start();
-}
-
-void JobProgressWindow::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
     try {
         runJob();
     } catch (const std::exception &e) {
         // Nothing may leave an event handler; what went wrong is told after closing.
         m_held.MessageBox(QString::fromUtf8(e.what()));
     }
-    m_ended = true;
-    accept();
+    endJob();
 }
 
 void JobProgressWindow::showProgress(int done, int total, const QString &what)
 {
-    if (m_bar->maximum() != total)
-        m_bar->setRange(0, total);
-    m_bar->setValue(done);
-    if (!m_stopRequested)
+    showOnBar(m_bar, done, total);
+    if (!stopRequested())
         setStepText(what);
 }
 
 void JobProgressWindow::report(int done, int total, const QString &what)
 {
-    showProgress(done, total, what);
-    Q_EMIT progressed(done, total);
-    QCoreApplication::processEvents();
+    if (!stopRequested())
+        setStepText(what);
+    reportProgress(m_bar, done, total);
 }
 
 void JobProgressWindow::setStepText(const QString &text)
@@ -121,18 +101,8 @@ void JobProgressWindow::setStepText(const QString &text)
     m_step->setToolTip(text);
 }
 
-void JobProgressWindow::reject()
+void JobProgressWindow::askJobToStop()
 {
-    // Closing the window while the job runs would leave its batch half done:
-    // it stops the job, which closes the window when it has ended.
-    requestStop();
-}
-
-void JobProgressWindow::requestStop()
-{
-    if (m_ended || m_stopRequested)
-        return;
-    m_stopRequested = true;
     m_stop->setEnabled(false);
     setStepText(QStringLiteral("正在停止……"));
     stopJob();

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/frame/SkinnedDialog.h"
+#include "app/common/JobWindow.h"
 
 #include "core/platform/Notifier.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace album {
 
@@ -18,9 +17,10 @@ namespace album {
 // events through, so "停止" is answered between steps. The window closes by
 // itself when the job has ended. "停止", the close mark, Escape and closing
 // the window all ask the job to stop; the job decides where it ends.
+// A job that throws ends there; what went wrong is held like its notices.
 // Notices the job gives while it runs are held back until tellNotices(),
 // after the window has closed.
-class JobProgressWindow : public SkinnedDialog {
+class JobProgressWindow : public JobWindow {
     Q_OBJECT
 public:
     struct Timings {
@@ -36,15 +36,6 @@ public:
     QProgressBar *progressBar() const { return m_bar; }
     QLabel *stepLabel() const { return m_step; }
     QPushButton *stopButton() const { return m_stop; }
-    QTimer *startTimer() const { return m_startTimer; }
-    bool stopRequested() const { return m_stopRequested; }
-    bool jobEnded() const { return m_ended; }
-
-    void reject() override;
-
-Q_SIGNALS:
-    // The job finished a step; the window shows it already.
-    void progressed(int done, int total);
 
 protected:
     // Runs the job to its end. The job gives its notices to notices() and
@@ -57,14 +48,12 @@ protected:
     Notifier &notices() { return m_held; }
     // Shows `done` of `total` and `what`.
     void showProgress(int done, int total, const QString &what);
-    // As showProgress(), then lets pending events through.
+    // As showProgress(), tells progressed() and lets pending events through.
     void report(int done, int total, const QString &what);
 
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void start();
-    void requestStop();
+    void startJob() override;
+    void askJobToStop() override;
     void setStepText(const QString &text);
 
     Notifier &m_notifier;
@@ -72,10 +61,6 @@ private:
     QLabel *m_step;
     QProgressBar *m_bar;
     QPushButton *m_stop;
-    QTimer *m_startTimer;
-    bool m_started = false;
-    bool m_ended = false;
-    bool m_stopRequested = false;
 };
 
 }  // namespace album

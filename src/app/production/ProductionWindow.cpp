@@ -9,7 +9,6 @@
 #include "core/project/Project.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -42,23 +41,19 @@ ProductionWindow::ProductionWindow(Project &project, Notifier &notifier, Desktop
 
 ProductionWindow::ProductionWindow(Project &project, Notifier &notifier, DesktopServices &desktop, QSize frameSize,
                                    AlbumOutput output, Timings timings, QWidget *parent)
-    : SkinnedDialog(QStringLiteral("制作相册"), kCompactSize, parent),
+    // A production ends with its conversion or with "停止制作": the close mark
+    // only changes its picture and Escape does nothing.
+    : JobWindow(QStringLiteral("制作相册"), kCompactSize, StopPolicy::IgnoreWhileRunning, timings.startDelayMs,
+                parent),
       m_project(project),
       m_notifier(notifier),
       m_desktop(desktop),
       m_frameSize(frameSize),
       m_output(std::move(output)),
-      m_timings(timings),
-      m_startTimer(new QTimer(this))
+      m_timings(timings)
 {
     setObjectName(QStringLiteral("TfrmMain"));
-    // The close mark only changes its picture: a production ends with its
-    // conversion or with "停止制作".
-    setCloseMarkCloses(false);
-    m_startTimer->setObjectName(QStringLiteral("Timer1"));
-    m_startTimer->setSingleShot(true);
-    m_startTimer->setInterval(m_timings.startDelayMs);
-    connect(m_startTimer, &QTimer::timeout, this, &ProductionWindow::runProduction);
+    startTimer()->setObjectName(QStringLiteral("Timer1"));
     build(project.edition());
 }
 
@@ -161,16 +156,7 @@ bool ProductionWindow::transcodeWhenDone() const { return m_transcode && m_trans
 
 QString ProductionWindow::transcodeTarget() const { return m_targets ? m_targets->currentText() : QString(); }
 
-void ProductionWindow::showEvent(QShowEvent *event)
-{
-    SkinnedDialog::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    m_startTimer->start();
-}
-
-void ProductionWindow::runProduction()
+void ProductionWindow::startJob()
 {
     AlbumProduction production(m_project, m_notifier, m_frameSize, m_output, m_project.paths().programFolder());
     ProductionJob &job = production.job();
@@ -183,15 +169,9 @@ void ProductionWindow::runProduction()
     ProductionJob::Callbacks callbacks;
     callbacks.overall = [this](long long value, long long maximum) {
         m_overallMaximum = maximum;
-        // A progress bar counts in int; a long album is shown to scale.
-        const int scale = maximum > 1000000000LL ? int(maximum / 1000000000LL) + 1 : 1;
-        m_overall->setRange(0, int(maximum / scale));
-        m_overall->setValue(int(value / scale));
+        showOnBar(m_overall, value, maximum);
     };
-    callbacks.step = [this](int value, int maximum) {
-        m_step->setRange(0, std::max(1, maximum));
-        m_step->setValue(value);
-    };
+    callbacks.step = [this](int value, int maximum) { showOnBar(m_step, value, std::max(1, maximum)); };
     callbacks.pump = [] { QCoreApplication::processEvents(); };
     callbacks.foreignTemplate = [&foreignMovie](const QString &movie) { foreignMovie = movie; };
     FramePreview preview(m_preview->size() - QSize(2, 2), m_timings.previewIntervalMs);
@@ -215,8 +195,7 @@ void ProductionWindow::runProduction()
     const bool made = m_outcome == ProductionOutcome::Finished || m_outcome == ProductionOutcome::Stopped;
     if (made && openFolderWhenDone() && !transcodeWhenDone())
         openOutputFolder();
-    m_done = true;
-    accept();
+    endJob();
 }
 
 void ProductionWindow::showFrame(const QImage &picture)
@@ -225,24 +204,12 @@ void ProductionWindow::showFrame(const QImage &picture)
     ++m_previewsShown;
 }
 
-void ProductionWindow::stopProduction()
+void ProductionWindow::stopProduction() { requestStop(); }
+
+void ProductionWindow::askJobToStop()
 {
     if (m_job)
         m_job->stop();
-}
-
-void ProductionWindow::reject()
-{
-    if (m_done)
-        SkinnedDialog::reject();
-}
-
-void ProductionWindow::closeEvent(QCloseEvent *event)
-{
-    if (m_done)
-        SkinnedDialog::closeEvent(event);
-    else
-        event->ignore();
 }
 
 void ProductionWindow::toggleDetails()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/SkinnedDialog.h"
+#include "app/common/JobWindow.h"
 
 #include "core/production/AlbumOutput.h"
 #include "core/production/ProductionJob.h"
@@ -14,7 +14,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 
 namespace album {
 
@@ -28,7 +27,7 @@ class Project;
 // encoded. "停止制作" ends the album early (a valid, shorter file); the close
 // mark only changes its picture. When the job has ended the window opens
 // the output folder if asked and closes by itself.
-class ProductionWindow : public SkinnedDialog {
+class ProductionWindow : public JobWindow {
     Q_OBJECT
 public:
     struct Timings {
@@ -71,16 +70,11 @@ public:
 public Q_SLOTS:
     // "停止制作".
     void stopProduction();
-    // A production ends with its conversion or "停止制作" only.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void build(Edition edition);
-    void runProduction();
+    void startJob() override;
+    void askJobToStop() override;
     void showFrame(const QImage &picture);
     void toggleDetails();
     void openOutputFolder();
@@ -95,11 +89,8 @@ private:
     ProductionJob *m_job = nullptr;
     ProductionOutcome m_outcome = ProductionOutcome::Stopped;
     long long m_overallMaximum = 0;
-    bool m_started = false;
-    bool m_done = false;
     int m_previewsShown = 0;
 
-    QTimer *m_startTimer;  // Timer1
     QLabel *m_preview = nullptr;
     QLineEdit *m_name = nullptr;
     QPushButton *m_openLocation = nullptr;

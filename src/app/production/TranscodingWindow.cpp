@@ -23,7 +23,10 @@ TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &a
 TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &album, QSize frameSize,
                                      const QString &target, long long overallMaximum, Notifier &notifier,
                                      Timings timings, QWidget *parent)
-    : SkinnedDialog(QStringLiteral("正在转码"), QSize(520, 190), parent),
+    // The converter runs on while the window shows: Escape and the close
+    // mark do nothing, the window waits for it.
+    : JobWindow(QStringLiteral("正在转码"), QSize(520, 190), StopPolicy::IgnoreWhileRunning, timings.startDelayMs,
+                parent),
       m_programFolder(paths.programFolder()),
       m_album(album),
       m_frameSize(frameSize),
@@ -33,17 +36,17 @@ TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &a
       m_overallMaximum(overallMaximum),
       m_notifier(notifier),
       m_timings(timings),
-      m_startTimer(new QTimer(this)),
       m_tickTimer(new QTimer(this)),
       m_bar(new QProgressBar(body()))
 {
     setObjectName(QStringLiteral("TForm56"));
-    setCloseMarkCloses(false);
     auto *text = new QLabel(QStringLiteral("耐心等待一会，正在转码中，即将完成"), body());
     text->setAlignment(Qt::AlignCenter);
     QFont font = text->font();
     font.setPixelSize(15);
     text->setFont(font);
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(18);
     auto *layout = new QVBoxLayout(body());
@@ -51,24 +54,12 @@ TranscodingWindow::TranscodingWindow(const WorkingPaths &paths, const QString &a
     layout->addWidget(text, 1);
     layout->addWidget(m_bar);
 
-    m_startTimer->setSingleShot(true);
-    m_startTimer->setInterval(m_timings.startDelayMs);
-    connect(m_startTimer, &QTimer::timeout, this, &TranscodingWindow::startConverter);
     m_tickTimer->setInterval(m_timings.tickMs);
     connect(m_tickTimer, &QTimer::timeout, this, &TranscodingWindow::tick);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
 }
 
-void TranscodingWindow::showEvent(QShowEvent *event)
-{
-    SkinnedDialog::showEvent(event);
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
-    if (!m_done && !m_startTimer->isActive() && m_process.state() == QProcess::NotRunning)
-        m_startTimer->start();
-}
-
-void TranscodingWindow::startConverter()
+void TranscodingWindow::startJob()
 {
     m_bar->setRange(0, int(std::min<long long>(TranscodingBarMaximum(m_overallMaximum), 1000000000LL)));
     m_bar->setValue(0);
@@ -116,17 +107,10 @@ void TranscodingWindow::finish(const QString &failure)
 {
     m_tickTimer->stop();
     m_bar->setValue(m_bar->maximum());
-    m_done = true;
     m_succeeded = failure.isEmpty();
-    accept();
+    endJob();
     if (!failure.isEmpty())
         m_notifier.MessageBox(failure);
-}
-
-void TranscodingWindow::reject()
-{
-    if (m_done)
-        SkinnedDialog::reject();
 }
 
 }  // namespace album

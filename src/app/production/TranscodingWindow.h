@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/SkinnedDialog.h"
+#include "app/common/JobWindow.h"
 
 #include <QProcess>
 #include <QSize>
@@ -19,7 +19,7 @@ class WorkingPaths;
 // terminal and keeps a bar running until the converter has ended. A
 // converter that fails, or that never appears, is reported in the message
 // box instead of keeping the window open.
-class TranscodingWindow : public SkinnedDialog {
+class TranscodingWindow : public JobWindow {
     Q_OBJECT
 public:
     struct Timings {
@@ -39,15 +39,8 @@ public:
     bool succeeded() const { return m_succeeded; }
     QProgressBar *bar() const { return m_bar; }
 
-public Q_SLOTS:
-    // The converter runs on; the window waits for it.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void startConverter();
+    void startJob() override;
     void tick();
     void finish(const QString &failure);
 
@@ -60,13 +53,11 @@ private:
     long long m_overallMaximum;
     Notifier &m_notifier;
     Timings m_timings;
-    QTimer *m_startTimer;
     QTimer *m_tickTimer;
     QProgressBar *m_bar;
     QProcess m_process;
     bool m_seen = false;
     int m_waitedMs = 0;
-    bool m_done = false;
     bool m_succeeded = false;
 };
 
