@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/TextStylePicker.h"
 #include "app/frame/SkinnedDialog.h"
 
 #include "core/effects/CaptionEditing.h"
@@ -67,9 +68,9 @@ public:
     QComboBox *colourPicker() const { return m_colour; }
     QComboBox *fontPicker() const { return m_font; }
     QComboBox *sizePicker() const { return m_size; }
-    QCheckBox *boldBox() const { return m_bold; }
-    QCheckBox *italicBox() const { return m_italic; }
-    QCheckBox *underlineBox() const { return m_underline; }
+    QCheckBox *boldBox() const { return m_flags.bold; }
+    QCheckBox *italicBox() const { return m_flags.italic; }
+    QCheckBox *underlineBox() const { return m_flags.underline; }
     enum class DefaultButton { Motion, Colour, Font, Size, Styles };
     QPushButton *defaultButton(DefaultButton which) const;
     QPushButton *addButton() const { return m_add; }
@@ -125,9 +126,7 @@ private:
     QComboBox *m_colour = nullptr;
     QComboBox *m_font = nullptr;
     QComboBox *m_size = nullptr;
-    QCheckBox *m_bold = nullptr;
-    QCheckBox *m_italic = nullptr;
-    QCheckBox *m_underline = nullptr;
+    FontFlagBoxes m_flags;
     QPushButton *m_defaults[5] = {};
     QPushButton *m_add = nullptr;
     QPushButton *m_previewOne = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/common/TextStylePicker.h"
 #include "app/frame/SkinnedDialog.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
 #include <QMap>
 
-class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -29,9 +29,9 @@ public:
     QComboBox *wipeColourBox() const { return m_wipeColour; }
     QComboBox *fontBox() const { return m_font; }
     QComboBox *sizeBox() const { return m_size; }
-    QCheckBox *boldBox() const { return m_bold; }
-    QCheckBox *italicBox() const { return m_italic; }
-    QCheckBox *underlineBox() const { return m_underline; }
+    QCheckBox *boldBox() const { return m_flags.bold; }
+    QCheckBox *italicBox() const { return m_flags.italic; }
+    QCheckBox *underlineBox() const { return m_flags.underline; }
     QRadioButton *simplifiedButton() const { return m_simplified; }
     QRadioButton *traditionalButton() const { return m_traditional; }
     QPushButton *defaultButton(Line line) const { return m_defaults.value(line); }
@@ -49,9 +49,7 @@ private:
     QComboBox *m_wipeColour;
     QComboBox *m_font;
     QComboBox *m_size;
-    QCheckBox *m_bold;
-    QCheckBox *m_italic;
-    QCheckBox *m_underline;
+    FontFlagBoxes m_flags;
     QRadioButton *m_simplified;
     QRadioButton *m_traditional;
     QMap<Line, QPushButton *> m_defaults;

@@ -1,10 +1,9 @@
 #include "app/music_lyrics/LyricsSettingsDialog.h"
 
 #include "app/music_lyrics/LyricsLinePanel.h"
-#include "app/music_lyrics/StyleChoiceBoxes.h"
 
 #include "core/music_lyrics/style/LyricsRenderStyle.h"
-#include "core/music_lyrics/style/StyleColours.h"
+#include "core/music_lyrics/style/LyricsSettingsCommand.h"
 #include "core/project/Table.h"
 #include "core/project/TableColumns.h"
 
@@ -29,6 +28,13 @@ struct PlaceWord {
 constexpr PlaceWord kHorizontal[] = {{"zuobian", "左边"}, {"juzhong", "居中"}, {"youbian", "右边"}};
 constexpr PlaceWord kVertical[] = {{"shangmian", "上面"}, {"zhongjian", "中间"}, {"xiamian", "下面"}};
 
+TextStylePickerLook lyricsLook()
+{
+    TextStylePickerLook look;
+    look.sizes = LyricsSizeChoices();
+    return look;
+}
+
 }  // namespace
 
 QString LyricsSettingsDialog::sampleText() { return QStringLiteral("此处歌词内容"); }
@@ -39,12 +45,10 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
       m_row(row),
       m_choice(LyricsStyleOfRow(lyrics, row)),
       m_sample(new LyricsLinePanel(QSize(kLyricsReferenceWidth, kLyricsReferenceHeight), body())),
-      m_colour(new QComboBox(body())),
-      m_font(new QComboBox(body())),
-      m_size(new QComboBox(body())),
-      m_bold(new QCheckBox(QStringLiteral("粗体"), body())),
-      m_italic(new QCheckBox(QStringLiteral("斜体"), body())),
-      m_underline(new QCheckBox(QStringLiteral("下划线"), body())),
+      m_colour(createColourChoice(QStringLiteral("ColorBox_gecicolor"), lyricsLook(), body())),
+      m_font(createFontChoice(QStringLiteral("ComboBox_geciziti"), lyricsLook(), body())),
+      m_size(createSizeChoice(QStringLiteral("ComboBox_gecidaxiao"), lyricsLook(), body())),
+      m_flags(createFontFlagBoxes(body())),
       m_horizontal(new QButtonGroup(this)),
       m_vertical(new QButtonGroup(this)),
       m_ok(new QPushButton(QStringLiteral("确定"), body())),
@@ -52,13 +56,6 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
 {
     setObjectName(QStringLiteral("TForm16"));
     m_sample->setObjectName(QStringLiteral("Panel_geciyangli"));
-    m_colour->setObjectName(QStringLiteral("ColorBox_gecicolor"));
-    m_font->setObjectName(QStringLiteral("ComboBox_geciziti"));
-    m_size->setObjectName(QStringLiteral("ComboBox_gecidaxiao"));
-    fillColourChoice(m_colour);
-    fillFontChoice(m_font);
-    fillSizeChoice(m_size);
-    m_font->setMaxVisibleItems(16);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -96,7 +93,7 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
     };
     auto *styles = new QHBoxLayout;
     styles->setSpacing(14);
-    for (QCheckBox *box : {m_bold, m_italic, m_underline}) {
+    for (QCheckBox *box : m_flags.all()) {
         styles->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &LyricsSettingsDialog::chooseFromBoxes);
     }
@@ -147,9 +144,7 @@ void LyricsSettingsDialog::showChoice()
     selectChoice(m_colour, m_choice.colourName);
     selectChoice(m_font, m_choice.font);
     selectChoice(m_size, m_choice.size);
-    m_bold->setChecked(m_choice.bold);
-    m_italic->setChecked(m_choice.italic);
-    m_underline->setChecked(m_choice.underline);
+    m_flags.show(m_choice.bold, m_choice.italic, m_choice.underline);
     for (QButtonGroup *group : {m_horizontal, m_vertical}) {
         // A place word that is none of the three leaves the group empty.
         group->setExclusive(false);
@@ -199,13 +194,11 @@ void LyricsSettingsDialog::chooseFromBoxes()
     if (m_showing)
         return;
     takeChosenColour(m_colour, m_choice.colourName, m_choice.colourNumber);
-    if (m_font->currentIndex() >= 0)
-        m_choice.font = chosenValue(m_font);
-    if (m_size->currentIndex() >= 0)
-        m_choice.size = chosenValue(m_size);
-    m_choice.bold = m_bold->isChecked();
-    m_choice.italic = m_italic->isChecked();
-    m_choice.underline = m_underline->isChecked();
+    takeChosenValue(m_font, m_choice.font);
+    takeChosenValue(m_size, m_choice.size);
+    m_choice.bold = m_flags.bold->isChecked();
+    m_choice.italic = m_flags.italic->isChecked();
+    m_choice.underline = m_flags.underline->isChecked();
     for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
         if (!it.value()->isChecked())
             continue;
