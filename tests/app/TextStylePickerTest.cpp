@@ -6,8 +6,6 @@
 
 #include "app/common/TextStylePicker.h"
 
-#include "core/effects/CaptionEditing.h"
-#include "core/music_lyrics/style/LyricsSettingsCommand.h"
 #include "core/music_lyrics/style/StyleColours.h"
 
 #include <QCheckBox>
@@ -26,31 +24,27 @@ using namespace album::test;
 
 namespace {
 
-// The lyrics and karaoke windows: Chinese colour names, grey frames, lists only.
-TextStylePickerLook lyricsLook()
-{
-    TextStylePickerLook look;
-    look.sizes = LyricsSizeChoices();
-    return look;
-}
-
-// The caption editor: colour names, brown frames, typed text allowed.
-TextStylePickerLook captionLook()
-{
-    TextStylePickerLook look;
-    look.colourText = TextStylePickerLook::ColourText::Name;
-    look.swatchBorder = QColor(122, 96, 54);
-    look.typing = true;
-    look.sizes = sizePickerEntries();
-    return look;
-}
-
+// Each window's look and what it must show: the lyrics and karaoke windows
+// Chinese colour names in grey frames, the caption editor colour names in
+// brown frames and lists that take typed text.
 struct Variant {
     const char *what;
     TextStylePickerLook look;
+    bool chineseColours;
+    QColor swatchBorder;
+    bool typing;
 };
 
-const Variant kVariants[] = {{"lyrics", lyricsLook()}, {"caption", captionLook()}};
+const Variant kVariants[] = {{"lyrics", lyricsStylePickerLook(), true, Qt::gray, false},
+                             {"caption", captionStylePickerLook(), false, QColor(122, 96, 54), true}};
+
+QStringList sizesTenToForty()
+{
+    QStringList sizes;
+    for (int size = 10; size <= 40; ++size)
+        sizes << QString::number(size);
+    return sizes;
+}
 
 QStringList itemTexts(const QComboBox *box)
 {
@@ -89,18 +83,15 @@ TEST(TextStylePickerTest, EachLookListsTheColoursFontsAndSizesItsWindowShows)
         for (int i = 0; i < colour->count(); ++i) {
             const StyleColour &expected = colours[i];
             SCOPED_TRACE(expected.name.toStdString());
-            const bool caption = look.colourText == TextStylePickerLook::ColourText::Caption;
-            EXPECT_EQ(colour->itemText(i), caption ? expected.caption : expected.name);
+            EXPECT_EQ(colour->itemText(i), variant.chineseColours ? expected.caption : expected.name);
             EXPECT_EQ(colour->itemData(i).toString(), expected.name);
             const QImage swatch = colour->itemIcon(i).pixmap(14, 14).toImage();
             ASSERT_EQ(swatch.size(), QSize(14, 14));
-            EXPECT_EQ(QColor(swatch.pixel(0, 0)), look.swatchBorder);
-            EXPECT_EQ(QColor(swatch.pixel(13, 13)), look.swatchBorder);
+            EXPECT_EQ(QColor(swatch.pixel(0, 0)), variant.swatchBorder);
+            EXPECT_EQ(QColor(swatch.pixel(13, 13)), variant.swatchBorder);
             EXPECT_EQ(QColor(swatch.pixel(7, 7)), expected.colour);
         }
-        EXPECT_EQ(colour->itemText(15), look.colourText == TextStylePickerLook::ColourText::Caption
-                                            ? QStringLiteral("白色")
-                                            : QStringLiteral("clWhite"));
+        EXPECT_EQ(colour->itemText(15), variant.chineseColours ? QStringLiteral("白色") : QStringLiteral("clWhite"));
 
         // Fonts: "黑体" first and once, then every user family, none private.
         const QStringList fonts = itemTexts(font);
@@ -108,7 +99,7 @@ TEST(TextStylePickerTest, EachLookListsTheColoursFontsAndSizesItsWindowShows)
         EXPECT_EQ(fonts.first(), QStringLiteral("黑体"));
         EXPECT_EQ(fonts.count(QStringLiteral("黑体")), 1);
         EXPECT_EQ(itemWords(font), fonts);
-        EXPECT_EQ(font->isEditable(), look.typing);
+        EXPECT_EQ(font->isEditable(), variant.typing);
         for (const QString &family : fonts)
             EXPECT_FALSE(QFontDatabase::isPrivateFamily(family)) << family.toStdString();
         for (const QString &family : QFontDatabase::families()) {
@@ -118,10 +109,10 @@ TEST(TextStylePickerTest, EachLookListsTheColoursFontsAndSizesItsWindowShows)
         }
         EXPECT_EQ(fonts, textStyleFontFamilies());
 
-        // Sizes: the look's entries, each its own word.
-        EXPECT_EQ(itemTexts(size), look.sizes);
-        EXPECT_EQ(itemWords(size), look.sizes);
-        EXPECT_EQ(size->isEditable(), look.typing);
+        // Sizes: "10" to "40", each its own word.
+        EXPECT_EQ(itemTexts(size), sizesTenToForty());
+        EXPECT_EQ(itemWords(size), sizesTenToForty());
+        EXPECT_EQ(size->isEditable(), variant.typing);
         EXPECT_EQ(size->currentText(), QStringLiteral("10"));
     }
 }
@@ -153,7 +144,7 @@ TEST(TextStylePickerTest, AStoredWordSelectsItsItemAndReadsBackUnchanged)
         QComboBox *boxes[] = {createColourChoice(QStringLiteral("colour"), variant.look, &parent),
                               createFontChoice(QStringLiteral("font"), variant.look, &parent),
                               createSizeChoice(QStringLiteral("size"), variant.look, &parent)};
-        const bool caption = variant.look.typing;
+        const bool caption = variant.typing;
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(variant.what) + ": " + c.what);
             QComboBox *box = boxes[int(c.list)];
@@ -171,8 +162,8 @@ TEST(TextStylePickerTest, AStoredWordSelectsItsItemAndReadsBackUnchanged)
 TEST(TextStylePickerTest, TypedTextCountsOnlyWhenItIsAnEntry)
 {
     QWidget parent;
-    QComboBox *size = createSizeChoice(QStringLiteral("size"), captionLook(), &parent);
-    QComboBox *font = createFontChoice(QStringLiteral("font"), captionLook(), &parent);
+    QComboBox *size = createSizeChoice(QStringLiteral("size"), captionStylePickerLook(), &parent);
+    QComboBox *font = createFontChoice(QStringLiteral("font"), captionStylePickerLook(), &parent);
     // An installed family that starts no other one, so that the list's
     // completion adds nothing to it while it is typed.
     const QStringList families = textStyleFontFamilies();
@@ -212,26 +203,48 @@ TEST(TextStylePickerTest, TypedTextCountsOnlyWhenItIsAnEntry)
     }
 }
 
-TEST(TextStylePickerTest, NothingChosenKeepsTheStoredValue)
+// The members the windows' style choices share.
+struct StyleWords {
+    QString colourName;
+    QString colourNumber;
+    QString font;
+    QString size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    QStringList cells() const
+    {
+        return {colourName, colourNumber, font, size, bold ? "B" : "-", italic ? "I" : "-", underline ? "U" : "-"};
+    }
+};
+
+TEST(TextStylePickerTest, AShownStyleReadsBackAndWhatNoListHoldsIsKept)
 {
     QWidget parent;
-    QComboBox *colour = createColourChoice(QStringLiteral("colour"), lyricsLook(), &parent);
-    QComboBox *size = createSizeChoice(QStringLiteral("size"), lyricsLook(), &parent);
-    QString name = QStringLiteral("clOld");
-    QString number = QStringLiteral("123");
-    QString sizeWord = QStringLiteral("77");
+    const TextStyleBoxes boxes{createColourChoice(QStringLiteral("colour"), lyricsStylePickerLook(), &parent),
+                               createFontChoice(QStringLiteral("font"), lyricsStylePickerLook(), &parent),
+                               createSizeChoice(QStringLiteral("size"), lyricsStylePickerLook(), &parent),
+                               createFontFlagBoxes(&parent)};
 
-    selectChoice(colour, QStringLiteral("clOld"));
-    selectChoice(size, QStringLiteral("77"));
-    takeChosenColour(colour, name, number);
-    takeChosenValue(size, sizeWord);
-    EXPECT_EQ(QStringList({name, number, sizeWord}), QStringList({"clOld", "123", "77"}));
+    // Words no list holds: shown as nothing chosen, read back unchanged.
+    const StyleWords odd{"clOld", "123", "没有这种字体", "77", true, false, true};
+    boxes.show(odd);
+    StyleWords read = odd;
+    boxes.take(read);
+    EXPECT_EQ(read.cells(), odd.cells());
 
-    selectChoice(colour, QStringLiteral("clYellow"));
-    selectChoice(size, QStringLiteral("30"));
-    takeChosenColour(colour, name, number);
-    takeChosenValue(size, sizeWord);
-    EXPECT_EQ(QStringList({name, number, sizeWord}), QStringList({"clYellow", "65535", "30"}));
+    // Words the lists hold: the colour's number comes with its name.
+    boxes.show(StyleWords{"clYellow", "1", "黑体", "30", false, true, false});
+    boxes.take(read);
+    EXPECT_EQ(read.cells(), (QStringList{"clYellow", "65535", "黑体", "30", "-", "I", "-"}));
+
+    // Chosen in the lists: each list's word replaces the stored one.
+    boxes.colour->setCurrentIndex(boxes.colour->findText(QStringLiteral("红色")));
+    boxes.size->setCurrentIndex(boxes.size->count() - 1);
+    boxes.flags.underline->setChecked(true);
+    boxes.take(read);
+    EXPECT_EQ(read.cells(), (QStringList{"clRed", "255", "黑体", "40", "-", "I", "U"}));
 }
 
 TEST(TextStylePickerTest, FontFlagBoxesShowEachFlagOnItsOwnBox)

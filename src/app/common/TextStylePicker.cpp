@@ -1,5 +1,7 @@
 #include "app/common/TextStylePicker.h"
 
+#include "core/effects/CaptionEditing.h"
+#include "core/music_lyrics/style/LyricsSettingsCommand.h"
 #include "core/music_lyrics/style/StyleColours.h"
 
 #include <QCheckBox>
@@ -42,6 +44,23 @@ QCheckBox *flagBox(const QString &text, const QString &objectName, QWidget *pare
 }
 
 }  // namespace
+
+TextStylePickerLook lyricsStylePickerLook()
+{
+    TextStylePickerLook look;
+    look.sizes = LyricsSizeChoices();
+    return look;
+}
+
+TextStylePickerLook captionStylePickerLook()
+{
+    TextStylePickerLook look;
+    look.colourText = TextStylePickerLook::ColourText::Name;
+    look.swatchBorder = QColor(122, 96, 54);
+    look.typing = true;
+    look.sizes = sizePickerEntries();
+    return look;
+}
 
 QComboBox *createColourChoice(const QString &objectName, const TextStylePickerLook &look, QWidget *parent)
 {
@@ -130,6 +149,8 @@ void FontFlagBoxes::show(bool isBold, bool isItalic, bool isUnderlined) const
     italic->setChecked(isItalic);
     underline->setChecked(isUnderlined);
 }
+
+bool TextStyleBoxes::flagChecked(const QCheckBox *box) { return box->isChecked(); }
 
 FontFlagBoxes createFontFlagBoxes(QWidget *parent)
 {

@@ -29,6 +29,13 @@ struct TextStylePickerLook {
     QStringList sizes;  // the size entries, in list order
 };
 
+// The lyrics settings and the karaoke style window: Chinese colour names in
+// grey frames, lists only, sizes "10" to "40" (LyricsSizeChoices()).
+TextStylePickerLook lyricsStylePickerLook();
+// The caption editor: colour names in brown frames, font and size lists that
+// take typed text, sizes "10" to "40" (sizePickerEntries()).
+TextStylePickerLook captionStylePickerLook();
+
 // A colour list filled with the style colours (StyleColours()), each with a
 // 14 x 14 swatch.
 QComboBox *createColourChoice(const QString &objectName, const TextStylePickerLook &look, QWidget *parent);
@@ -71,5 +78,39 @@ struct FontFlagBoxes {
     void show(bool isBold, bool isItalic, bool isUnderlined) const;
 };
 FontFlagBoxes createFontFlagBoxes(QWidget *parent);
+
+// The lists and boxes of one text style. The windows keep their choice in a
+// type of their own (LyricsStyleChoice, KaraokeStyleChoice, CaptionInput),
+// each with the members colourName, colourNumber, font, size, bold, italic and
+// underline in the words the tables store.
+struct TextStyleBoxes {
+    QComboBox *colour = nullptr;
+    QComboBox *font = nullptr;
+    QComboBox *size = nullptr;
+    FontFlagBoxes flags;
+
+    template <typename Choice>
+    void show(const Choice &choice) const
+    {
+        selectChoice(colour, choice.colourName);
+        selectChoice(font, choice.font);
+        selectChoice(size, choice.size);
+        flags.show(choice.bold, choice.italic, choice.underline);
+    }
+    // A list with nothing chosen leaves its members of `choice` as they are.
+    template <typename Choice>
+    void take(Choice &choice) const
+    {
+        takeChosenColour(colour, choice.colourName, choice.colourNumber);
+        takeChosenValue(font, choice.font);
+        takeChosenValue(size, choice.size);
+        choice.bold = flagChecked(flags.bold);
+        choice.italic = flagChecked(flags.italic);
+        choice.underline = flagChecked(flags.underline);
+    }
+
+private:
+    static bool flagChecked(const QCheckBox *box);
+};
 
 }  // namespace album

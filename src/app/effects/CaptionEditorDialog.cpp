@@ -28,22 +28,6 @@
 
 namespace album {
 
-namespace {
-
-// The editor's colours show their names in a brown-framed swatch; the font
-// and size lists take typed text.
-TextStylePickerLook captionLook()
-{
-    TextStylePickerLook look;
-    look.colourText = TextStylePickerLook::ColourText::Name;
-    look.swatchBorder = QColor(122, 96, 54);
-    look.typing = true;
-    look.sizes = sizePickerEntries();
-    return look;
-}
-
-}  // namespace
-
 CaptionEditorDialog::CaptionEditorDialog(Project &project, Notifier &notifier, QWidget *parent)
     : SkinnedDialog(QStringLiteral("文字特效"), QSize(900, 610), parent),
       m_project(project),
@@ -95,13 +79,13 @@ void CaptionEditorDialog::buildInputs()
     m_minute = typedPicker(QStringLiteral("ComboBox_fen"), body());
     m_second = typedPicker(QStringLiteral("ComboBox_miao"), body());
     m_motion = typedPicker(QStringLiteral("ComboBox_texiao"), body());
-    const TextStylePickerLook look = captionLook();
-    m_colour = createColourChoice(QStringLiteral("ComboBox_yanse"), look, body());
-    m_font = createFontChoice(QStringLiteral("ComboBox_ziti"), look, body());
-    m_size = createSizeChoice(QStringLiteral("ComboBox_daxiao"), look, body());
-    for (QComboBox *picker : {m_colour, m_font, m_size})
+    const TextStylePickerLook look = captionStylePickerLook();
+    m_style.colour = createColourChoice(QStringLiteral("ComboBox_yanse"), look, body());
+    m_style.font = createFontChoice(QStringLiteral("ComboBox_ziti"), look, body());
+    m_style.size = createSizeChoice(QStringLiteral("ComboBox_daxiao"), look, body());
+    for (QComboBox *picker : {m_style.colour, m_style.font, m_style.size})
         picker->setFixedHeight(kEditorPickerHeight);
-    m_flags = createFontFlagBoxes(body());
+    m_style.flags = createFontFlagBoxes(body());
 
     const char *defaultNames[] = {"Button_moren_texiao", "Button_moren_yanse", "Button_moren_ziti",
                                   "Button_moren_daxiao", "Button_moren_zixing"};
@@ -111,13 +95,13 @@ void CaptionEditorDialog::buildInputs()
     }
     connect(m_defaults[int(DefaultButton::Motion)], &QPushButton::clicked, this, [this] { m_motion->setCurrentIndex(0); });
     connect(m_defaults[int(DefaultButton::Colour)], &QPushButton::clicked, this,
-            [this] { selectChoice(m_colour, QStringLiteral("clWhite")); });
+            [this] { selectChoice(m_style.colour, QStringLiteral("clWhite")); });
     connect(m_defaults[int(DefaultButton::Font)], &QPushButton::clicked, this,
-            [this] { selectChoice(m_font, QStringLiteral("黑体")); });
+            [this] { selectChoice(m_style.font, QStringLiteral("黑体")); });
     connect(m_defaults[int(DefaultButton::Size)], &QPushButton::clicked, this,
-            [this] { selectChoice(m_size, QStringLiteral("10")); });
+            [this] { selectChoice(m_style.size, QStringLiteral("10")); });
     connect(m_defaults[int(DefaultButton::Styles)], &QPushButton::clicked, this,
-            [this] { m_flags.show(false, false, false); });
+            [this] { m_style.flags.show(false, false, false); });
 
     m_add = commandButton(QStringLiteral("添加特效"), QStringLiteral("Button_tianjia"), body());
     m_add->setDefault(true);
@@ -137,9 +121,9 @@ void CaptionEditorDialog::buildInputs()
 
     // Every change of an input shows in the live sample at once.
     connect(m_text, &QLineEdit::textChanged, this, &CaptionEditorDialog::updateSample);
-    for (QComboBox *picker : {m_colour, m_font, m_size})
+    for (QComboBox *picker : {m_style.colour, m_style.font, m_style.size})
         connect(picker, &QComboBox::currentTextChanged, this, &CaptionEditorDialog::updateSample);
-    for (QCheckBox *box : m_flags.all())
+    for (QCheckBox *box : m_style.flags.all())
         connect(box, &QCheckBox::toggled, this, &CaptionEditorDialog::updateSample);
 }
 
@@ -166,17 +150,17 @@ void CaptionEditorDialog::arrange()
     form->addWidget(m_motion, 2, 1);
     form->addWidget(m_defaults[int(DefaultButton::Motion)], 2, 2);
     form->addWidget(label(QStringLiteral("字体颜色：")), 3, 0);
-    form->addWidget(m_colour, 3, 1);
+    form->addWidget(m_style.colour, 3, 1);
     form->addWidget(m_defaults[int(DefaultButton::Colour)], 3, 2);
     form->addWidget(label(QStringLiteral("文字字体：")), 4, 0);
-    form->addWidget(m_font, 4, 1);
+    form->addWidget(m_style.font, 4, 1);
     form->addWidget(m_defaults[int(DefaultButton::Font)], 4, 2);
     form->addWidget(label(QStringLiteral("文字大小：")), 5, 0);
-    form->addWidget(m_size, 5, 1);
+    form->addWidget(m_style.size, 5, 1);
     form->addWidget(m_defaults[int(DefaultButton::Size)], 5, 2);
     auto *styles = new QHBoxLayout;
     styles->setSpacing(14);
-    for (QCheckBox *box : m_flags.all())
+    for (QCheckBox *box : m_style.flags.all())
         styles->addWidget(box);
     styles->addStretch(1);
     form->addWidget(label(QStringLiteral("文字字型：")), 6, 0);
@@ -235,12 +219,12 @@ void CaptionEditorDialog::prepareToOpen()
     m_motion->addItems(motionPickerNames());
     m_motionPaths = MotionPathTable(m_area->size());
     // 2. Sizes, minutes and seconds; the fonts of this screen.
-    fillSizeChoice(m_size, sizePickerEntries());
+    fillSizeChoice(m_style.size, sizePickerEntries());
     m_minute->clear();
     m_minute->addItems(minutePickerEntries());
     m_second->clear();
     m_second->addItems(secondPickerEntries());
-    fillFontChoice(m_font);
+    fillFontChoice(m_style.font);
     // 3. The inputs at their defaults; the styles as they were.
     CaptionInput fresh = input();
     ResetCaptionInput(fresh);
@@ -255,10 +239,7 @@ void CaptionEditorDialog::applyInput(const CaptionInput &in)
     m_minute->setCurrentText(in.minuteEntry);
     m_second->setCurrentText(in.secondEntry);
     m_motion->setCurrentIndex(in.motionEntry - 1);
-    selectChoice(m_colour, in.colourName);
-    selectChoice(m_font, in.font);
-    selectChoice(m_size, in.size);
-    m_flags.show(in.bold, in.italic, in.underline);
+    m_style.show(in);
     updateSample();
 }
 
@@ -269,13 +250,11 @@ CaptionInput CaptionEditorDialog::input() const
     in.minuteEntry = chosenPickerEntry(minutePickerEntries(), m_minute->currentText());
     in.secondEntry = chosenPickerEntry(secondPickerEntries(), m_second->currentText());
     in.motionEntry = int(motionPickerNames().indexOf(m_motion->currentText())) + 1;
-    if (!ChooseCaptionColour(in, chosenValue(m_colour)))
-        ChooseCaptionColour(in, QStringLiteral("clWhite"));
-    in.font = chosenValue(m_font);
-    in.size = chosenValue(m_size);
-    in.bold = m_flags.bold->isChecked();
-    in.italic = m_flags.italic->isChecked();
-    in.underline = m_flags.underline->isChecked();
+    // With no colour chosen the caption stays white (the input's default);
+    // with no font or size chosen it has none, which "添加特效" reports.
+    in.font.clear();
+    in.size.clear();
+    m_style.take(in);
     return in;
 }
 
@@ -285,8 +264,8 @@ QLabel *CaptionEditorDialog::sample() const { return m_area->sample(); }
 
 QList<QWidget *> CaptionEditorDialog::editingWidgets() const
 {
-    QList<QWidget *> widgets{m_text, m_minute, m_second, m_motion, m_colour, m_font, m_size};
-    for (QCheckBox *box : m_flags.all())
+    QList<QWidget *> widgets{m_text, m_minute, m_second, m_motion, m_style.colour, m_style.font, m_style.size};
+    for (QCheckBox *box : m_style.flags.all())
         widgets << box;
     widgets << m_add << m_previewOne << m_previewAll << m_delete << m_deleteAll << m_list;
     for (QPushButton *button : m_defaults)

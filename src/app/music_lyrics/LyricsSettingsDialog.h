@@ -35,12 +35,12 @@ public:
     static QString sampleText();
 
     const LyricsStyleChoice &choice() const { return m_choice; }
-    QComboBox *colourBox() const { return m_colour; }
-    QComboBox *fontBox() const { return m_font; }
-    QComboBox *sizeBox() const { return m_size; }
-    QCheckBox *boldBox() const { return m_flags.bold; }
-    QCheckBox *italicBox() const { return m_flags.italic; }
-    QCheckBox *underlineBox() const { return m_flags.underline; }
+    QComboBox *colourBox() const { return m_style.colour; }
+    QComboBox *fontBox() const { return m_style.font; }
+    QComboBox *sizeBox() const { return m_style.size; }
+    QCheckBox *boldBox() const { return m_style.flags.bold; }
+    QCheckBox *italicBox() const { return m_style.flags.italic; }
+    QCheckBox *underlineBox() const { return m_style.flags.underline; }
     // The radio button of a place word ("zuobian" ... "xiamian").
     QRadioButton *placeButton(const QString &word) const { return m_places.value(word); }
     QPushButton *defaultButton(Group group) const { return m_defaults.value(group); }
@@ -61,10 +61,7 @@ private:
     bool m_showing = false;
 
     LyricsLinePanel *m_sample;
-    QComboBox *m_colour;
-    QComboBox *m_font;
-    QComboBox *m_size;
-    FontFlagBoxes m_flags;
+    TextStyleBoxes m_style;
     QButtonGroup *m_horizontal;
     QButtonGroup *m_vertical;
     QMap<QString, QRadioButton *> m_places;
