@@ -5,11 +5,11 @@
 #include "app/effects/EditorWidgets.h"
 
 #include "app/common/ProjectTableModel.h"
+#include "app/common/TextStylePicker.h"
 
 #include "core/effects/CaptionLabel.h"
 #include "core/effects/EffectSamplePicture.h"
 #include "core/effects/MotionPaths.h"
-#include "core/platform/NamedColours.h"
 #include "core/platform/ColourNumber.h"
 #include "core/platform/Notifier.h"
 #include "core/project/Project.h"
@@ -17,43 +17,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace album {
-
-namespace {
-
-QIcon colourSwatch(const QString &name)
-{
-    QPixmap swatch(14, 14);
-    swatch.fill(colourFromNumber(namedColourNumber(name).value_or(0)));
-    QPainter painter(&swatch);
-    painter.setPen(QColor(122, 96, 54));
-    painter.drawRect(0, 0, 13, 13);
-    return QIcon(swatch);
-}
-
-QStringList screenFonts()
-{
-    QStringList fonts{QStringLiteral("黑体")};
-    for (const QString &family : QFontDatabase::families()) {
-        if (!fonts.contains(family) && !QFontDatabase::isPrivateFamily(family))
-            fonts << family;
-    }
-    return fonts;
-}
-
-}  // namespace
 
 CaptionEditorDialog::CaptionEditorDialog(Project &project, Notifier &notifier, QWidget *parent)
     : SkinnedDialog(QStringLiteral("文字特效"), QSize(900, 610), parent),
@@ -106,20 +79,13 @@ void CaptionEditorDialog::buildInputs()
     m_minute = typedPicker(QStringLiteral("ComboBox_fen"), body());
     m_second = typedPicker(QStringLiteral("ComboBox_miao"), body());
     m_motion = typedPicker(QStringLiteral("ComboBox_texiao"), body());
-    m_colour = new QComboBox(body());
-    m_colour->setObjectName(QStringLiteral("ComboBox_yanse"));
-    m_colour->setFixedHeight(kEditorPickerHeight);
-    m_colour->setMaxVisibleItems(20);
-    for (const QString &name : namedColourNames())
-        m_colour->addItem(colourSwatch(name), name);
-    m_font = typedPicker(QStringLiteral("ComboBox_ziti"), body());
-    m_size = typedPicker(QStringLiteral("ComboBox_daxiao"), body());
-    m_bold = new QCheckBox(QStringLiteral("粗体"), body());
-    m_bold->setObjectName(QStringLiteral("CheckBox_cuti"));
-    m_italic = new QCheckBox(QStringLiteral("斜体"), body());
-    m_italic->setObjectName(QStringLiteral("CheckBox_xieti"));
-    m_underline = new QCheckBox(QStringLiteral("下划线"), body());
-    m_underline->setObjectName(QStringLiteral("CheckBox_xiahuaxian"));
+    const TextStylePickerLook look = captionStylePickerLook();
+    m_style.colour = createColourChoice(QStringLiteral("ComboBox_yanse"), look, body());
+    m_style.font = createFontChoice(QStringLiteral("ComboBox_ziti"), look, body());
+    m_style.size = createSizeChoice(QStringLiteral("ComboBox_daxiao"), look, body());
+    for (QComboBox *picker : {m_style.colour, m_style.font, m_style.size})
+        picker->setFixedHeight(kEditorPickerHeight);
+    m_style.flags = createFontFlagBoxes(body());
 
     const char *defaultNames[] = {"Button_moren_texiao", "Button_moren_yanse", "Button_moren_ziti",
                                   "Button_moren_daxiao", "Button_moren_zixing"};
@@ -129,16 +95,13 @@ void CaptionEditorDialog::buildInputs()
     }
     connect(m_defaults[int(DefaultButton::Motion)], &QPushButton::clicked, this, [this] { m_motion->setCurrentIndex(0); });
     connect(m_defaults[int(DefaultButton::Colour)], &QPushButton::clicked, this,
-            [this] { m_colour->setCurrentText(QStringLiteral("clWhite")); });
+            [this] { selectChoice(m_style.colour, QStringLiteral("clWhite")); });
     connect(m_defaults[int(DefaultButton::Font)], &QPushButton::clicked, this,
-            [this] { m_font->setCurrentText(QStringLiteral("黑体")); });
+            [this] { selectChoice(m_style.font, QStringLiteral("黑体")); });
     connect(m_defaults[int(DefaultButton::Size)], &QPushButton::clicked, this,
-            [this] { m_size->setCurrentText(QStringLiteral("10")); });
-    connect(m_defaults[int(DefaultButton::Styles)], &QPushButton::clicked, this, [this] {
-        m_bold->setChecked(false);
-        m_italic->setChecked(false);
-        m_underline->setChecked(false);
-    });
+            [this] { selectChoice(m_style.size, QStringLiteral("10")); });
+    connect(m_defaults[int(DefaultButton::Styles)], &QPushButton::clicked, this,
+            [this] { m_style.flags.show(false, false, false); });
 
     m_add = commandButton(QStringLiteral("添加特效"), QStringLiteral("Button_tianjia"), body());
     m_add->setDefault(true);
@@ -158,9 +121,9 @@ void CaptionEditorDialog::buildInputs()
 
     // Every change of an input shows in the live sample at once.
     connect(m_text, &QLineEdit::textChanged, this, &CaptionEditorDialog::updateSample);
-    for (QComboBox *picker : {m_colour, m_font, m_size})
+    for (QComboBox *picker : {m_style.colour, m_style.font, m_style.size})
         connect(picker, &QComboBox::currentTextChanged, this, &CaptionEditorDialog::updateSample);
-    for (QCheckBox *box : {m_bold, m_italic, m_underline})
+    for (QCheckBox *box : m_style.flags.all())
         connect(box, &QCheckBox::toggled, this, &CaptionEditorDialog::updateSample);
 }
 
@@ -187,19 +150,18 @@ void CaptionEditorDialog::arrange()
     form->addWidget(m_motion, 2, 1);
     form->addWidget(m_defaults[int(DefaultButton::Motion)], 2, 2);
     form->addWidget(label(QStringLiteral("字体颜色：")), 3, 0);
-    form->addWidget(m_colour, 3, 1);
+    form->addWidget(m_style.colour, 3, 1);
     form->addWidget(m_defaults[int(DefaultButton::Colour)], 3, 2);
     form->addWidget(label(QStringLiteral("文字字体：")), 4, 0);
-    form->addWidget(m_font, 4, 1);
+    form->addWidget(m_style.font, 4, 1);
     form->addWidget(m_defaults[int(DefaultButton::Font)], 4, 2);
     form->addWidget(label(QStringLiteral("文字大小：")), 5, 0);
-    form->addWidget(m_size, 5, 1);
+    form->addWidget(m_style.size, 5, 1);
     form->addWidget(m_defaults[int(DefaultButton::Size)], 5, 2);
     auto *styles = new QHBoxLayout;
     styles->setSpacing(14);
-    styles->addWidget(m_bold);
-    styles->addWidget(m_italic);
-    styles->addWidget(m_underline);
+    for (QCheckBox *box : m_style.flags.all())
+        styles->addWidget(box);
     styles->addStretch(1);
     form->addWidget(label(QStringLiteral("文字字型：")), 6, 0);
     form->addLayout(styles, 6, 1);
@@ -257,14 +219,12 @@ void CaptionEditorDialog::prepareToOpen()
     m_motion->addItems(motionPickerNames());
     m_motionPaths = MotionPathTable(m_area->size());
     // 2. Sizes, minutes and seconds; the fonts of this screen.
-    m_size->clear();
-    m_size->addItems(sizePickerEntries());
+    fillSizeChoice(m_style.size, sizePickerEntries());
     m_minute->clear();
     m_minute->addItems(minutePickerEntries());
     m_second->clear();
     m_second->addItems(secondPickerEntries());
-    m_font->clear();
-    m_font->addItems(screenFonts());
+    fillFontChoice(m_style.font);
     // 3. The inputs at their defaults; the styles as they were.
     CaptionInput fresh = input();
     ResetCaptionInput(fresh);
@@ -279,12 +239,7 @@ void CaptionEditorDialog::applyInput(const CaptionInput &in)
     m_minute->setCurrentText(in.minuteEntry);
     m_second->setCurrentText(in.secondEntry);
     m_motion->setCurrentIndex(in.motionEntry - 1);
-    m_colour->setCurrentText(in.colourName);
-    m_font->setCurrentText(in.font);
-    m_size->setCurrentText(in.size);
-    m_bold->setChecked(in.bold);
-    m_italic->setChecked(in.italic);
-    m_underline->setChecked(in.underline);
+    m_style.show(in);
     updateSample();
 }
 
@@ -295,13 +250,11 @@ CaptionInput CaptionEditorDialog::input() const
     in.minuteEntry = chosenPickerEntry(minutePickerEntries(), m_minute->currentText());
     in.secondEntry = chosenPickerEntry(secondPickerEntries(), m_second->currentText());
     in.motionEntry = int(motionPickerNames().indexOf(m_motion->currentText())) + 1;
-    if (!ChooseCaptionColour(in, m_colour->currentText()))
-        ChooseCaptionColour(in, QStringLiteral("clWhite"));
-    in.font = m_font->currentText().trimmed();
-    in.size = chosenPickerEntry(sizePickerEntries(), m_size->currentText());
-    in.bold = m_bold->isChecked();
-    in.italic = m_italic->isChecked();
-    in.underline = m_underline->isChecked();
+    // With no colour chosen the caption stays white (the input's default);
+    // with no font or size chosen it has none, which "添加特效" reports.
+    in.font.clear();
+    in.size.clear();
+    m_style.take(in);
     return in;
 }
 
@@ -311,9 +264,10 @@ QLabel *CaptionEditorDialog::sample() const { return m_area->sample(); }
 
 QList<QWidget *> CaptionEditorDialog::editingWidgets() const
 {
-    QList<QWidget *> widgets{m_text,  m_minute, m_second,    m_motion,     m_colour,     m_font,
-                             m_size,  m_bold,   m_italic,    m_underline,  m_add,        m_previewOne,
-                             m_previewAll, m_delete, m_deleteAll, m_list};
+    QList<QWidget *> widgets{m_text, m_minute, m_second, m_motion, m_style.colour, m_style.font, m_style.size};
+    for (QCheckBox *box : m_style.flags.all())
+        widgets << box;
+    widgets << m_add << m_previewOne << m_previewAll << m_delete << m_deleteAll << m_list;
     for (QPushButton *button : m_defaults)
         widgets << button;
     return widgets;

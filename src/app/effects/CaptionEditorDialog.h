@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/TextStylePicker.h"
 #include "app/frame/SkinnedDialog.h"
 
 #include "core/effects/CaptionEditing.h"
@@ -64,12 +65,12 @@ public:
     QComboBox *minutePicker() const { return m_minute; }
     QComboBox *secondPicker() const { return m_second; }
     QComboBox *motionPicker() const { return m_motion; }
-    QComboBox *colourPicker() const { return m_colour; }
-    QComboBox *fontPicker() const { return m_font; }
-    QComboBox *sizePicker() const { return m_size; }
-    QCheckBox *boldBox() const { return m_bold; }
-    QCheckBox *italicBox() const { return m_italic; }
-    QCheckBox *underlineBox() const { return m_underline; }
+    QComboBox *colourPicker() const { return m_style.colour; }
+    QComboBox *fontPicker() const { return m_style.font; }
+    QComboBox *sizePicker() const { return m_style.size; }
+    QCheckBox *boldBox() const { return m_style.flags.bold; }
+    QCheckBox *italicBox() const { return m_style.flags.italic; }
+    QCheckBox *underlineBox() const { return m_style.flags.underline; }
     enum class DefaultButton { Motion, Colour, Font, Size, Styles };
     QPushButton *defaultButton(DefaultButton which) const;
     QPushButton *addButton() const { return m_add; }
@@ -122,12 +123,7 @@ private:
     QComboBox *m_minute = nullptr;
     QComboBox *m_second = nullptr;
     QComboBox *m_motion = nullptr;
-    QComboBox *m_colour = nullptr;
-    QComboBox *m_font = nullptr;
-    QComboBox *m_size = nullptr;
-    QCheckBox *m_bold = nullptr;
-    QCheckBox *m_italic = nullptr;
-    QCheckBox *m_underline = nullptr;
+    TextStyleBoxes m_style;
     QPushButton *m_defaults[5] = {};
     QPushButton *m_add = nullptr;
     QPushButton *m_previewOne = nullptr;

@@ -1,9 +1,5 @@
 #include "app/music_lyrics/KaraokeStyleDialog.h"
 
-#include "app/music_lyrics/StyleChoiceBoxes.h"
-
-#include "core/music_lyrics/style/StyleColours.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,28 +15,19 @@ namespace album {
 KaraokeStyleDialog::KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget *parent)
     : SkinnedDialog(QStringLiteral("卡拉OK设置"), QSize(480, 360), parent),
       m_choice(style),
-      m_colour(new QComboBox(body())),
-      m_wipeColour(new QComboBox(body())),
-      m_font(new QComboBox(body())),
-      m_size(new QComboBox(body())),
-      m_bold(new QCheckBox(QStringLiteral("粗体"), body())),
-      m_italic(new QCheckBox(QStringLiteral("斜体"), body())),
-      m_underline(new QCheckBox(QStringLiteral("下划线"), body())),
+      m_style{createColourChoice(QStringLiteral("ColorBox_geciyanse"), lyricsStylePickerLook(), body()),
+              createFontChoice(QStringLiteral("ComboBox_geciziti"), lyricsStylePickerLook(), body()),
+              createSizeChoice(QStringLiteral("ComboBox_gecidaxiao"), lyricsStylePickerLook(), body()),
+              createFontFlagBoxes(body())},
+      m_wipeColour(createColourChoice(QStringLiteral("ColorBox_xuanranyanse"), lyricsStylePickerLook(), body())),
       m_simplified(new QRadioButton(QStringLiteral("简体文字"), body())),
       m_traditional(new QRadioButton(QStringLiteral("繁体文字"), body())),
       m_ok(new QPushButton(QStringLiteral("确定"), body())),
       m_cancel(new QPushButton(QStringLiteral("取消"), body()))
 {
     setObjectName(QStringLiteral("TForm48"));
-    m_colour->setObjectName(QStringLiteral("ColorBox_geciyanse"));
-    m_wipeColour->setObjectName(QStringLiteral("ColorBox_xuanranyanse"));
-    m_font->setObjectName(QStringLiteral("ComboBox_geciziti"));
-    m_size->setObjectName(QStringLiteral("ComboBox_gecidaxiao"));
-    fillColourChoice(m_colour);
-    fillColourChoice(m_wipeColour);
-    fillFontChoice(m_font);
-    fillSizeChoice(m_size);
-    m_font->setMaxVisibleItems(16);
+    // Tab goes from colour to colour, as the lines stand.
+    setTabOrder(m_style.colour, m_wipeColour);
     auto *characters = new QButtonGroup(this);
     characters->addButton(m_simplified);
     characters->addButton(m_traditional);
@@ -65,17 +52,18 @@ KaraokeStyleDialog::KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget 
         m_defaults.insert(which, restoreButton);
         grid->addWidget(restoreButton, line, 2);
     };
-    row(0, QStringLiteral("歌词颜色"), {m_colour}, Line::Colour);
+    const FontFlagBoxes &flags = m_style.flags;
+    row(0, QStringLiteral("歌词颜色"), {m_style.colour}, Line::Colour);
     row(1, QStringLiteral("渲染颜色"), {m_wipeColour}, Line::WipeColour);
-    row(2, QStringLiteral("歌词字体"), {m_font}, Line::Font);
-    row(3, QStringLiteral("歌词大小"), {m_size}, Line::Size);
-    row(4, QStringLiteral("歌词字型"), {m_bold, m_italic, m_underline}, Line::FontStyle);
+    row(2, QStringLiteral("歌词字体"), {m_style.font}, Line::Font);
+    row(3, QStringLiteral("歌词大小"), {m_style.size}, Line::Size);
+    row(4, QStringLiteral("歌词字型"), {flags.bold, flags.italic, flags.underline}, Line::FontStyle);
     row(5, QString(), {m_simplified, m_traditional}, Line::Characters);
     grid->setColumnStretch(1, 1);
 
-    for (QComboBox *box : {m_colour, m_wipeColour, m_font, m_size})
+    for (QComboBox *box : {m_style.colour, m_wipeColour, m_style.font, m_style.size})
         connect(box, &QComboBox::currentIndexChanged, this, &KaraokeStyleDialog::chooseFromBoxes);
-    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{m_bold, m_italic, m_underline, m_simplified,
+    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{flags.bold, flags.italic, flags.underline, m_simplified,
                                                                           m_traditional})
         connect(box, &QAbstractButton::toggled, this, &KaraokeStyleDialog::chooseFromBoxes);
 
@@ -106,13 +94,8 @@ KaraokeStyleDialog::KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget 
 void KaraokeStyleDialog::showChoice()
 {
     m_showing = true;
-    selectChoice(m_colour, m_choice.colourName);
+    m_style.show(m_choice);
     selectChoice(m_wipeColour, m_choice.wipeColourName);
-    selectChoice(m_font, m_choice.font);
-    selectChoice(m_size, m_choice.size);
-    m_bold->setChecked(m_choice.bold);
-    m_italic->setChecked(m_choice.italic);
-    m_underline->setChecked(m_choice.underline);
     (m_choice.traditional ? m_traditional : m_simplified)->setChecked(true);
     m_showing = false;
 }
@@ -151,15 +134,8 @@ void KaraokeStyleDialog::chooseFromBoxes()
 {
     if (m_showing)
         return;
-    takeChosenColour(m_colour, m_choice.colourName, m_choice.colourNumber);
+    m_style.take(m_choice);
     takeChosenColour(m_wipeColour, m_choice.wipeColourName, m_choice.wipeColourNumber);
-    if (m_font->currentIndex() >= 0)
-        m_choice.font = chosenValue(m_font);
-    if (m_size->currentIndex() >= 0)
-        m_choice.size = chosenValue(m_size);
-    m_choice.bold = m_bold->isChecked();
-    m_choice.italic = m_italic->isChecked();
-    m_choice.underline = m_underline->isChecked();
     m_choice.traditional = m_traditional->isChecked();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/common/TextStylePicker.h"
 #include "app/frame/SkinnedDialog.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
 
 #include <QMap>
 
-class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -25,13 +25,13 @@ public:
     explicit KaraokeStyleDialog(const KaraokeStyleChoice &style, QWidget *parent = nullptr);
 
     const KaraokeStyleChoice &choice() const { return m_choice; }
-    QComboBox *colourBox() const { return m_colour; }
+    QComboBox *colourBox() const { return m_style.colour; }
     QComboBox *wipeColourBox() const { return m_wipeColour; }
-    QComboBox *fontBox() const { return m_font; }
-    QComboBox *sizeBox() const { return m_size; }
-    QCheckBox *boldBox() const { return m_bold; }
-    QCheckBox *italicBox() const { return m_italic; }
-    QCheckBox *underlineBox() const { return m_underline; }
+    QComboBox *fontBox() const { return m_style.font; }
+    QComboBox *sizeBox() const { return m_style.size; }
+    QCheckBox *boldBox() const { return m_style.flags.bold; }
+    QCheckBox *italicBox() const { return m_style.flags.italic; }
+    QCheckBox *underlineBox() const { return m_style.flags.underline; }
     QRadioButton *simplifiedButton() const { return m_simplified; }
     QRadioButton *traditionalButton() const { return m_traditional; }
     QPushButton *defaultButton(Line line) const { return m_defaults.value(line); }
@@ -45,13 +45,8 @@ private:
 
     KaraokeStyleChoice m_choice;
     bool m_showing = false;
-    QComboBox *m_colour;
+    TextStyleBoxes m_style;  // the colour of the lyrics not yet sung and the font
     QComboBox *m_wipeColour;
-    QComboBox *m_font;
-    QComboBox *m_size;
-    QCheckBox *m_bold;
-    QCheckBox *m_italic;
-    QCheckBox *m_underline;
     QRadioButton *m_simplified;
     QRadioButton *m_traditional;
     QMap<Line, QPushButton *> m_defaults;

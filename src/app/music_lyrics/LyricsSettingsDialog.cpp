@@ -1,10 +1,8 @@
 #include "app/music_lyrics/LyricsSettingsDialog.h"
 
 #include "app/music_lyrics/LyricsLinePanel.h"
-#include "app/music_lyrics/StyleChoiceBoxes.h"
 
 #include "core/music_lyrics/style/LyricsRenderStyle.h"
-#include "core/music_lyrics/style/StyleColours.h"
 #include "core/project/Table.h"
 #include "core/project/TableColumns.h"
 
@@ -28,7 +26,6 @@ struct PlaceWord {
 };
 constexpr PlaceWord kHorizontal[] = {{"zuobian", "左边"}, {"juzhong", "居中"}, {"youbian", "右边"}};
 constexpr PlaceWord kVertical[] = {{"shangmian", "上面"}, {"zhongjian", "中间"}, {"xiamian", "下面"}};
-
 }  // namespace
 
 QString LyricsSettingsDialog::sampleText() { return QStringLiteral("此处歌词内容"); }
@@ -39,12 +36,10 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
       m_row(row),
       m_choice(LyricsStyleOfRow(lyrics, row)),
       m_sample(new LyricsLinePanel(QSize(kLyricsReferenceWidth, kLyricsReferenceHeight), body())),
-      m_colour(new QComboBox(body())),
-      m_font(new QComboBox(body())),
-      m_size(new QComboBox(body())),
-      m_bold(new QCheckBox(QStringLiteral("粗体"), body())),
-      m_italic(new QCheckBox(QStringLiteral("斜体"), body())),
-      m_underline(new QCheckBox(QStringLiteral("下划线"), body())),
+      m_style{createColourChoice(QStringLiteral("ColorBox_gecicolor"), lyricsStylePickerLook(), body()),
+              createFontChoice(QStringLiteral("ComboBox_geciziti"), lyricsStylePickerLook(), body()),
+              createSizeChoice(QStringLiteral("ComboBox_gecidaxiao"), lyricsStylePickerLook(), body()),
+              createFontFlagBoxes(body())},
       m_horizontal(new QButtonGroup(this)),
       m_vertical(new QButtonGroup(this)),
       m_ok(new QPushButton(QStringLiteral("确定"), body())),
@@ -52,13 +47,6 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
 {
     setObjectName(QStringLiteral("TForm16"));
     m_sample->setObjectName(QStringLiteral("Panel_geciyangli"));
-    m_colour->setObjectName(QStringLiteral("ColorBox_gecicolor"));
-    m_font->setObjectName(QStringLiteral("ComboBox_geciziti"));
-    m_size->setObjectName(QStringLiteral("ComboBox_gecidaxiao"));
-    fillColourChoice(m_colour);
-    fillFontChoice(m_font);
-    fillSizeChoice(m_size);
-    m_font->setMaxVisibleItems(16);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -96,20 +84,20 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
     };
     auto *styles = new QHBoxLayout;
     styles->setSpacing(14);
-    for (QCheckBox *box : {m_bold, m_italic, m_underline}) {
+    for (QCheckBox *box : m_style.flags.all()) {
         styles->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &LyricsSettingsDialog::chooseFromBoxes);
     }
     styles->addStretch(1);
 
-    addRow(0, QStringLiteral("歌词颜色"), single(m_colour), Group::Colour);
-    addRow(1, QStringLiteral("歌词字体"), single(m_font), Group::Font);
-    addRow(2, QStringLiteral("歌词大小"), single(m_size), Group::Size);
+    addRow(0, QStringLiteral("歌词颜色"), single(m_style.colour), Group::Colour);
+    addRow(1, QStringLiteral("歌词字体"), single(m_style.font), Group::Font);
+    addRow(2, QStringLiteral("歌词大小"), single(m_style.size), Group::Size);
     addRow(3, QStringLiteral("歌词字型"), styles, Group::FontStyle);
     addRow(4, QStringLiteral("水平位置"), places(m_horizontal, kHorizontal), Group::Horizontal);
     addRow(5, QStringLiteral("垂直位置"), places(m_vertical, kVertical), Group::Vertical);
     grid->setColumnStretch(1, 1);
-    for (QComboBox *box : {m_colour, m_font, m_size})
+    for (QComboBox *box : {m_style.colour, m_style.font, m_style.size})
         connect(box, &QComboBox::currentIndexChanged, this, &LyricsSettingsDialog::chooseFromBoxes);
 
     m_ok->setObjectName(QStringLiteral("suiButton_queding"));
@@ -144,12 +132,7 @@ LyricsSettingsDialog::LyricsSettingsDialog(Table &lyrics, int row, QWidget *pare
 void LyricsSettingsDialog::showChoice()
 {
     m_showing = true;
-    selectChoice(m_colour, m_choice.colourName);
-    selectChoice(m_font, m_choice.font);
-    selectChoice(m_size, m_choice.size);
-    m_bold->setChecked(m_choice.bold);
-    m_italic->setChecked(m_choice.italic);
-    m_underline->setChecked(m_choice.underline);
+    m_style.show(m_choice);
     for (QButtonGroup *group : {m_horizontal, m_vertical}) {
         // A place word that is none of the three leaves the group empty.
         group->setExclusive(false);
@@ -198,14 +181,7 @@ void LyricsSettingsDialog::chooseFromBoxes()
 {
     if (m_showing)
         return;
-    takeChosenColour(m_colour, m_choice.colourName, m_choice.colourNumber);
-    if (m_font->currentIndex() >= 0)
-        m_choice.font = chosenValue(m_font);
-    if (m_size->currentIndex() >= 0)
-        m_choice.size = chosenValue(m_size);
-    m_choice.bold = m_bold->isChecked();
-    m_choice.italic = m_italic->isChecked();
-    m_choice.underline = m_underline->isChecked();
+    m_style.take(m_choice);
     for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
         if (!it.value()->isChecked())
             continue;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/common/TextStylePicker.h"
 #include "app/frame/SkinnedDialog.h"
 #include "core/music_lyrics/style/LyricsStyleChoice.h"
 
 #include <QMap>
 
 class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -35,12 +35,12 @@ public:
     static QString sampleText();
 
     const LyricsStyleChoice &choice() const { return m_choice; }
-    QComboBox *colourBox() const { return m_colour; }
-    QComboBox *fontBox() const { return m_font; }
-    QComboBox *sizeBox() const { return m_size; }
-    QCheckBox *boldBox() const { return m_bold; }
-    QCheckBox *italicBox() const { return m_italic; }
-    QCheckBox *underlineBox() const { return m_underline; }
+    QComboBox *colourBox() const { return m_style.colour; }
+    QComboBox *fontBox() const { return m_style.font; }
+    QComboBox *sizeBox() const { return m_style.size; }
+    QCheckBox *boldBox() const { return m_style.flags.bold; }
+    QCheckBox *italicBox() const { return m_style.flags.italic; }
+    QCheckBox *underlineBox() const { return m_style.flags.underline; }
     // The radio button of a place word ("zuobian" ... "xiamian").
     QRadioButton *placeButton(const QString &word) const { return m_places.value(word); }
     QPushButton *defaultButton(Group group) const { return m_defaults.value(group); }
@@ -61,12 +61,7 @@ private:
     bool m_showing = false;
 
     LyricsLinePanel *m_sample;
-    QComboBox *m_colour;
-    QComboBox *m_font;
-    QComboBox *m_size;
-    QCheckBox *m_bold;
-    QCheckBox *m_italic;
-    QCheckBox *m_underline;
+    TextStyleBoxes m_style;
     QButtonGroup *m_horizontal;
     QButtonGroup *m_vertical;
     QMap<QString, QRadioButton *> m_places;

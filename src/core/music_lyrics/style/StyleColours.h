@@ -6,9 +6,10 @@
 
 namespace album {
 
-// A colour offered by the lyrics and karaoke style windows: the name the
-// tables keep ("clWhite"), its number as the tables keep it (decimal
-// 0x00BBGGRR, "16777215"), and the Chinese name the windows show ("白色").
+// A colour offered by the text-style windows (lyrics, karaoke, captions): the
+// name the tables keep ("clWhite"), its number as the tables keep it (decimal
+// 0x00BBGGRR, "16777215"), and the Chinese name the lyrics and karaoke
+// windows show ("白色").
 struct StyleColour {
     QString name;
     QString number;
