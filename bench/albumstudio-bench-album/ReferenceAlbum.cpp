@@ -22,7 +22,14 @@ bool ffmpeg(const QStringList &arguments, QString *error)
 
 }  // namespace
 
-ReferenceAlbum makeReferenceAlbum(const QString &folder, int photoCount, QSize photoSize, int songSeconds)
+bool writeFloorStill(const QString &photo, QSize size, const QString &path)
+{
+    const QImage still = QImage(photo).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return !still.isNull() && still.save(path, "JPG", 90);
+}
+
+ReferenceAlbum makeReferenceAlbum(const QString &folder, int photoCount, QSize photoSize, int songSeconds,
+                                  QSize floorSize)
 {
     ReferenceAlbum album;
     const QDir dir(folder);
@@ -45,8 +52,8 @@ ReferenceAlbum makeReferenceAlbum(const QString &folder, int photoCount, QSize p
         QFile::remove(frame);
         album.photos.append(photo);
     }
-    album.floorPicture = dir.filePath(QStringLiteral("floor.jpg"));
-    if (!QImage(album.photos.first()).scaled(720, 576).save(album.floorPicture, "JPG", 90)) {
+    album.floorPicture = dir.filePath(QStringLiteral("still-%1x%2.jpg").arg(floorSize.width()).arg(floorSize.height()));
+    if (!writeFloorStill(album.photos.first(), floorSize, album.floorPicture)) {
         album.error = QStringLiteral("cannot write ") + album.floorPicture;
         return album;
     }

@@ -3,6 +3,7 @@
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/project/Project.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace album {
@@ -17,12 +18,14 @@ ProductionFiles::ProductionFiles(const Project &project)
     handOverPicture = paths.handOverFolder() + QStringLiteral("picture_0") + s.Edit_kuozhanming_2;
     handOverStartJpeg = paths.handOverFolder() + QStringLiteral("picture_0") + s.Edit_kuozhanming_5;
     closingMovie = ClosingMoviePath(project);
+    largeSlotFolder = paths.frameFolder() + QStringLiteral("large_slots");
 }
 
 void ProductionFiles::removeWorkFiles() const
 {
     for (const QString &path : {frameFile, handOverBmp, handOverJpeg, handOverPicture})
         QFile::remove(path);
+    QDir(largeSlotFolder).removeRecursively();
 }
 
 }  // namespace album

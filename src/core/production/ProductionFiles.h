@@ -16,8 +16,9 @@ struct ProductionFiles {
     QString handOverPicture;  // 2_tp_wjj/pic/picture_0.rar: what the next movie reads
     QString handOverStartJpeg;  // 2_tp_wjj/pic/picture_0.jpg: made at the start, then renamed
     QString closingMovie;     // 2_tp_wjj/tp_wjj/tp_wjj_zuihou/w_j_zuihou.rar
+    QString largeSlotFolder;  // 2_tp_load/large_slots: slot pictures of albums above 1920 x 1080
 
-    // Removes the frame and hand-over files; safe to repeat.
+    // Removes the frame and hand-over files and the large slot pictures; safe to repeat.
     void removeWorkFiles() const;
 };
 

@@ -7,6 +7,7 @@
 #include "core/image/PictureError.h"
 #include "core/platform/Notifier.h"
 #include "core/production/CompositionSize.h"
+#include "core/production/LargeSlotPictures.h"
 #include "core/render/FrameOverlay.h"
 #include "core/production/TemplatePlayList.h"
 #include "core/production/opening/OpeningVideoFeed.h"
@@ -133,6 +134,12 @@ void ProductionJob::startSequence()
     movies.closing = m_files.closingMovie;
     m_sequence = std::make_unique<TemplateSequence>(m_composer.composeSize(), m_frameSize, std::move(movies));
     m_sequence->setPictureWaitMs(m_pictureWaitMs);
+    // Above 1920 x 1080 the templates show slot pictures made at the album's scale.
+    QStringList problems;
+    m_sequence->setDetailPictures(PrepareLargeSlotPictures(m_project, SlotDetailScale(m_composer.composeSize()),
+                                                           m_files.largeSlotFolder, &problems));
+    for (const QString &problem : problems)
+        m_errorLog.add(problem);
 
     TemplateSequence::Callbacks callbacks;
     callbacks.loadLog = [this](const QString &line) { m_loadLog.add(line); };

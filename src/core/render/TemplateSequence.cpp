@@ -13,10 +13,12 @@ namespace {
 // A second player of `movie`, so that two frames render at once; it loads on
 // a worker thread while the player loads the same movie. Nothing when its
 // load fails or its pictures are not all readable.
-std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, const QString &movie)
+std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, const DetailPictures &detail,
+                                                 const QString &movie)
 {
     auto helper = std::make_unique<TemplatePlayer>(frameSize);
     helper->setLayoutFrame(layout);
+    helper->setDetailPictures(detail);
     if (loadTemplateMovie(*helper, movie) != TemplateMovieLoad::Loaded)
         return nullptr;
     helper->poll();
@@ -42,6 +44,7 @@ void TemplateSequence::createPlayer()
 {
     m_player = std::make_unique<TemplatePlayer>(m_frameSize);
     m_player->setLayoutFrame(m_layoutFrame);
+    m_player->setDetailPictures(m_detail);
     m_player->setCommandHandler([this](const QString &command, const QString &) {
         if (command == QLatin1String("picture_0"))
             m_picturesReported = true;
@@ -224,7 +227,7 @@ void TemplateSequence::loadNext()
             movie = m_movies.closing;
         }
         std::future<std::unique_ptr<TemplatePlayer>> helper =
-            std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, movie);
+            std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, m_detail, movie);
         const bool loaded = loadMovie(movie);
         if (loaded || m_closingLoaded) {
             m_played.append(movie);

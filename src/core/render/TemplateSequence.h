@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/render/player/DetailPictures.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -55,6 +57,9 @@ public:
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
     // Longest wait for a movie's "picture_0" report (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
+    // Larger versions of the slot pictures, for frames larger than the
+    // templates (see TemplatePlayer::setDetailPictures). Set before start().
+    void setDetailPictures(DetailPictures detail) { m_detail = std::move(detail); }
 
     // Starts with template `first` (0: the first template; past the last
     // template: the closing movie). The templates before it are played only
@@ -108,6 +113,7 @@ private:
     TemplateSequenceMovies m_movies;
     Callbacks m_callbacks;
     int m_pictureWaitMs = 5000;
+    DetailPictures m_detail;
 
     std::unique_ptr<TemplatePlayer> m_player;
     int m_templateIndex = -1;

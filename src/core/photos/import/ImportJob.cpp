@@ -206,10 +206,8 @@ void ImportJob::renderNewPhotos(Batch &batch)
         }
         try {
             const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
-            const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(m_project));
-            const SlotLayout slot = SlotLayoutOfRow(row, m_project.settings);
             // One decode serves both pictures: the scale the larger of the two needs.
-            const DecodedPhoto photo(row[PhotoCol::Location], {thumbnail, slot.drawn});
+            const DecodedPhoto photo = DecodePhotoForImport(m_project, row);
             if (photo.incomplete() && !m_incomplete.contains(row[PhotoCol::Location]))
                 m_incomplete << row[PhotoCol::Location];
             WriteGridThumbnail(m_project, r + 1, size, photo);

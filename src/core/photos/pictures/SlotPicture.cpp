@@ -3,10 +3,14 @@
 #include "core/image/JpegWriter.h"
 #include "core/image/RenderingCanvas.h"
 #include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/FolderOps.h"
 #include "core/project/Project.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace album {
 
@@ -38,17 +42,39 @@ QString SlotPicturePath(const Project &project, const QStringList &row)
            + project.settings.Edit_kuozhanming_3;
 }
 
+DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row)
+{
+    const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+    const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(project));
+    const SlotLayout slot = SlotLayoutOfRow(row, project.settings);
+    return DecodedPhoto(row[PhotoCol::Location], {thumbnail, slot.drawn});
+}
+
+QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
+                          double scale)
+{
+    const SlotLayout layout = SlotLayoutOfRow(row, settings);
+    const auto scaled = [scale](QSize size) {
+        if (scale == 1.0)
+            return size;
+        return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                     std::max(1, int(std::lround(size.height() * scale))));
+    };
+    const QSize canvasSize = scaled(layout.canvas);
+    const QSize drawn = scaled(layout.drawn);
+    const QSize visible = drawn.boundedTo(canvasSize);
+    const QImage shown = photo.renderTopLeft(drawn, visible);
+    return RenderOnCanvas(shown, canvasSize, visible);
+}
+
 void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPhoto &photo)
 {
-    const SlotLayout layout = SlotLayoutOfRow(row, project.settings);
     if (SlotSide(row[PhotoCol::SlotWidth]) == 0 || SlotSide(row[PhotoCol::SlotHeight]) == 0) {
         // The target box of photos without a slot size.
         project.settings.Edit_Width = QString::number(kFreeSlotBox.width());
         project.settings.Edit_height = QString::number(kFreeSlotBox.height());
     }
-    const QSize visible = layout.drawn.boundedTo(layout.canvas);
-    const QImage shown = photo.renderTopLeft(layout.drawn, visible);
-    const QImage canvas = RenderOnCanvas(shown, layout.canvas, visible);
+    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0);
     const QString target = SlotPicturePath(project, row);
     EnsureFolder(QFileInfo(target).path());
     WriteJpeg(canvas, target, kSlotPictureJpegQuality);

@@ -2,6 +2,7 @@
 
 #include "core/image/PhotoFitting.h"
 
+#include <QImage>
 #include <QStringList>
 
 namespace album {
@@ -21,6 +22,20 @@ SlotLayout SlotLayoutOfRow(const QStringList &row, const ProjectSettings &settin
 // The slot picture file of a photo-table row: the photo copy base + instance
 // + "/" + picture name + the slot picture extension.
 QString SlotPicturePath(const Project &project, const QStringList &row);
+
+// The photo of a photo-table row decoded once for both pictures the import
+// makes of it, its grid thumbnail and its slot picture: at the scale the
+// larger of the two needs. Throws PictureError when the photo cannot be
+// decoded, std::invalid_argument for a row without a photo size.
+DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row);
+
+// The slot picture of a photo-table row drawn `scale` times larger than the
+// slot picture file (canvas and drawn size scaled, rounded to whole pixels):
+// what an album larger than the templates' 1920 x 1080 shows of the photo.
+// At scale 1 it is exactly the picture WriteSlotPicture writes. `photo`
+// must be decoded at least at the scaled drawn size to carry the detail.
+QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
+                          double scale);
 
 // Renders the photo of a photo-table row into its slot and writes the slot
 // picture (JPEG, quality 90). Throws PictureError when it cannot be written.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr AVRational kPalRate{25, 1};
 constexpr AVRational kNtscRate{30000, 1001};
+constexpr int kH265HighCrf = 22;
+constexpr int kH265NormalCrf = 27;
 
 // The shape of the album frame decides between 16:9 and 4:3.
 AVRational aspectFor(QSize album)
@@ -111,7 +113,14 @@ OutputProfile mp4Profile(QSize frame, TvSystem system, bool highQuality, Mp4Code
     // A key picture every ten seconds keeps seeking quick without costing size.
     p.gopSize = system == TvSystem::NTSC ? 300 : 250;
     p.maxBFrames = 3;
-    p.crf = highQuality ? 18 : 23;
+    // H.265 reaches the same quality at a higher CRF than H.264. Its CRFs
+    // were chosen on the reference album (ten photos, 1920 x 1080, veryfast):
+    // the decoded frames' mean SSIM against the album's own pictures stays
+    // within 0.001 of H.264's while the file is smaller (first 15 s, SSIM of
+    // all planes: high, H.264 CRF 18 0.9960 3.62 MB / H.265 CRF 22 0.9953
+    // 2.61 MB; normal, H.264 CRF 23 0.9929 1.54 MB / H.265 CRF 27 0.9928
+    // 1.27 MB). Equal CRFs made H.265 files larger than H.264's.
+    p.crf = hevc ? (highQuality ? kH265HighCrf : kH265NormalCrf) : (highQuality ? 18 : 23);
     p.preset = "veryfast";
     p.videoProfile = hevc ? "main" : "high";
     // Apple players only take HEVC in MP4 under the hvc1 tag.

@@ -10,6 +10,8 @@
 
 #include <rlottie.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 
@@ -35,7 +37,7 @@ const QByteArray &emptyPictureUri()
 
 LoadedMovie::~LoadedMovie() = default;
 
-std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error)
+std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error, const DetailPictures &detail)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -57,6 +59,7 @@ std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &err
         return nullptr;
     movie->m_path = QFileInfo(path).absoluteFilePath();
     movie->m_folder = QFileInfo(path).absolutePath();
+    movie->m_detail = detail;
     for (const MovieImageAsset &asset : movie->m_document.pictures) {
         Picture picture;
         picture.asset = asset;
@@ -85,6 +88,8 @@ bool LoadedMovie::readPicture(Picture &picture)
                               .arg(picture.asset.folder, picture.asset.file, location.refusal);
         return false;
     }
+    if (readLargerVersion(picture))
+        return true;
     QString error;
     const PictureFileContent content = readPictureFile(picture.path, error);
     if (content.picture.isNull()) {
@@ -99,17 +104,47 @@ bool LoadedMovie::readPicture(Picture &picture)
     return true;
 }
 
+// A picture with a larger version: that version, fitted to the box scaled
+// up by the same factor. False (nothing changed) when there is none or it
+// cannot be read; the picture file itself is read then.
+bool LoadedMovie::readLargerVersion(Picture &picture)
+{
+    const QString larger = m_detail.largerVersionOf(picture.path);
+    if (larger.isEmpty() || !picture.asset.box.isValid())
+        return false;
+    QString error;
+    const PictureFileContent content = readPictureFile(larger, error);
+    if (content.picture.isNull())
+        return false;
+    const double scale = m_detail.scale;
+    const auto scaled = [](QSize size, double factor) {
+        return QSize(std::max(1, int(std::lround(size.width() * factor))),
+                     std::max(1, int(std::lround(size.height() * factor))));
+    };
+    picture.box = picture.asset.fit == PictureFitMode::Frame
+                      ? frameBoxForPicture(scaled(content.picture.size(), 1.0 / scale), picture.asset.box)
+                      : picture.asset.box;
+    picture.fine = scaled(picture.box, scale);
+    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    picture.problem.clear();
+    picture.ready = true;
+    return true;
+}
+
 bool LoadedMovie::buildAnimation(QString &error)
 {
     QList<QByteArray> uris;
     QList<SlotBoxChange> boxChanges;
+    QList<FinePicture> fine;
     uris.reserve(m_pictures.size());
     for (const Picture &picture : m_pictures) {
         uris.append(picture.ready ? picture.dataUri : emptyPictureUri());
         if (picture.ready && picture.asset.box.isValid() && picture.box != picture.asset.box)
             boxChanges.append({picture.asset.id, picture.asset.box, picture.box});
+        if (picture.ready && !picture.fine.isEmpty())
+            fine.append({picture.asset.id, picture.box, picture.fine});
     }
-    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges);
+    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges, fine);
     if (json.isEmpty()) {
         error = QStringLiteral("the movie's assets cannot be taken apart");
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/player/DetailPictures.h"
 #include "core/render/player/MovieDocument.h"
 
 #include <QImage>
@@ -22,8 +23,10 @@ class LoadedMovie {
 public:
     // Reads and checks the movie at `path` and its pictures. Returns null with
     // `error` set when the movie itself cannot be used; missing pictures do not
-    // stop the load.
-    static std::unique_ptr<LoadedMovie> load(const QString &path, QString &error);
+    // stop the load. Pictures with a larger version in `detail` are read
+    // from it and drawn finer inside their boxes.
+    static std::unique_ptr<LoadedMovie> load(const QString &path, QString &error,
+                                             const DetailPictures &detail = {});
     ~LoadedMovie();
     LoadedMovie(const LoadedMovie &) = delete;
     LoadedMovie &operator=(const LoadedMovie &) = delete;
@@ -54,16 +57,19 @@ private:
         QString problem;  // why it is not in place
         QByteArray dataUri;
         QSize box;        // the box the picture is drawn in (the asset's, or its picture's shape)
+        QSize fine;       // the size of the larger version handed over instead; empty: none
         bool ready = false;
     };
 
     LoadedMovie() = default;
     bool readPicture(Picture &picture);
+    bool readLargerVersion(Picture &picture);
     bool buildAnimation(QString &error);
 
     QString m_path;
     QString m_folder;
     MovieDocument m_document;
+    DetailPictures m_detail;
     QList<Picture> m_pictures;
     std::unique_ptr<rlottie::Animation> m_animation;
     // Frame pictures to render into. A picture handed out earlier may still be

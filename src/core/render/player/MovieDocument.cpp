@@ -115,7 +115,7 @@ namespace {
 
 // The movie taken apart and written anew, for boxes that changed.
 QByteArray rewrittenMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
-                              const QList<SlotBoxChange> &boxChanges)
+                              const QList<SlotBoxChange> &boxChanges, const QList<FinePicture> &fine)
 {
     std::optional<OrderedJson> movie = OrderedJson::parse(document.text);
     if (!movie || !adaptSlotBoxes(*movie, boxChanges))
@@ -129,20 +129,23 @@ QByteArray rewrittenMovieJson(const MovieDocument &document, const QList<QByteAr
         asset.setMember(QStringLiteral("p"), OrderedJson::string(QString::fromLatin1(dataUris.at(i))));
         asset.setMember(QStringLiteral("e"), OrderedJson::number(1));
     }
+    // Last: it adds assets after those of the movie.
+    if (!drawFinePictures(*movie, fine))
+        return {};
     return movie->toJson();
 }
 
 }  // namespace
 
 QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
-                               const QList<SlotBoxChange> &boxChanges)
+                               const QList<SlotBoxChange> &boxChanges, const QList<FinePicture> &fine)
 {
     if (document.pictures.isEmpty())
         return document.text;
     if (dataUris.size() != document.pictures.size())
         return {};
-    if (!boxChanges.isEmpty())
-        return rewrittenMovieJson(document, dataUris, boxChanges);
+    if (!boxChanges.isEmpty() || !fine.isEmpty())
+        return rewrittenMovieJson(document, dataUris, boxChanges, fine);
     const std::optional<QList<JsonSpan>> spans = topLevelArrayElements(document.text, QStringLiteral("assets"));
     const QJsonArray assets = document.root.value(QLatin1String("assets")).toArray();
     if (!spans || spans->size() != assets.size() || dataUris.size() != document.pictures.size())

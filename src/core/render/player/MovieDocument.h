@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/player/DetailPictures.h"
 #include "core/render/player/PictureFit.h"
 #include "core/render/player/SlotBoxAdaptation.h"
 
@@ -41,8 +42,10 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
 // entry of `pictures`), so the renderer never opens a file itself. Without
 // box changes the rest of the text is kept byte for byte; with them the
 // movie is rewritten by adaptSlotBoxes, keys in their written order: the
-// renderer depends on that order. Empty when the text cannot be taken apart.
+// renderer depends on that order. Pictures larger than their box (`fine`) are
+// drawn into it by drawFinePictures, after the box changes. Empty when the
+// text cannot be taken apart.
 QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,
-                               const QList<SlotBoxChange> &boxChanges = {});
+                               const QList<SlotBoxChange> &boxChanges = {}, const QList<FinePicture> &fine = {});
 
 }  // namespace album

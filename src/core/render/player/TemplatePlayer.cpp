@@ -70,7 +70,7 @@ bool TemplatePlayer::Movie(const QString &path)
 {
     clearMovie();
     QString error;
-    m_movie = LoadedMovie::load(path, error);
+    m_movie = LoadedMovie::load(path, error, m_detail);
     if (!m_movie) {
         m_error = QStringLiteral("Movie \"%1\" cannot be played: %2").arg(QDir::toNativeSeparators(path), error);
         qCWarning(lcPlayer).noquote() << m_error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/render/player/DetailPictures.h"
+
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -86,6 +88,9 @@ public:
     // frame is stretched to the frame size (a disc's frame with its own pixel
     // shape). Empty (the default): the movie is laid out in the frame itself.
     void setLayoutFrame(QSize layout);
+    // Larger versions of pictures for frames larger than the movie; the
+    // movies loaded from now on read them (see DetailPictures).
+    void setDetailPictures(DetailPictures detail) { m_detail = std::move(detail); }
 
     // Loads the movie at `path`, replacing the one loaded before. On failure
     // (missing file, not a Lottie movie) nothing stays loaded, the result is
@@ -127,6 +132,7 @@ private:
 
     QSize m_frameSize;
     QSize m_layoutFrame;
+    DetailPictures m_detail;
     CommandHandler m_handler;
     std::unique_ptr<LoadedMovie> m_movie;
     QHash<QString, QString> m_variables;

@@ -1,0 +1,93 @@
+#include "core/production/LargeSlotPictures.h"
+
+#include "core/image/JpegWriter.h"
+#include "core/image/PhotoFitting.h"
+#include "core/image/PictureError.h"
+#include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/platform/FolderOps.h"
+#include "core/project/Project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace album {
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QSize scaledSize(QSize size, double scale)
+{
+    return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))));
+}
+
+// Whether the slot picture file still is exactly what the import wrote for
+// the row: the same decode, the same rendering, the same JPEG bytes.
+bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)
+{
+    const DecodedPhoto photo = DecodePhotoForImport(project, row);
+    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
+}
+
+}  // namespace
+
+double SlotDetailScale(QSize frame)
+{
+    if (frame.width() <= kFreeSlotBox.width() && frame.height() <= kFreeSlotBox.height())
+        return 1.0;
+    const double scale = std::min(double(frame.width()) / kFreeSlotBox.width(),
+                                  double(frame.height()) / kFreeSlotBox.height());
+    return std::max(1.0, scale);
+}
+
+DetailPictures PrepareLargeSlotPictures(const Project &project, double scale, const QString &folder,
+                                        QStringList *problems)
+{
+    DetailPictures detail;
+    detail.scale = scale;
+    if (scale <= 1.0)
+        return detail;
+    QDir(folder).removeRecursively();
+    const Table &photos = project.PhotoTable;
+    for (int r = 0; r < photos.rowCount(); ++r) {
+        const QStringList row = photos.row(r);
+        if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
+            continue;
+        const QString slotPicture = SlotPicturePath(project, row);
+        const QByteArray written = fileBytes(slotPicture);
+        if (written.isEmpty())
+            continue;
+        try {
+            if (!IsImportedSlotPicture(project, row, written))
+                continue;
+            const SlotLayout slot = SlotLayoutOfRow(row, project.settings);
+            const DecodedPhoto photo(row[PhotoCol::Location], {scaledSize(slot.drawn, scale)});
+            const QString target = folder + QLatin1Char('/') + row[PhotoCol::InstanceFolder] + QLatin1Char('/')
+                                   + row[PhotoCol::SlotPicture] + QStringLiteral(".jpg");
+            EnsureFolder(QFileInfo(target).path());
+            WriteJpeg(SlotPictureAtScale(row, project.settings, photo, scale), target, kSlotPictureJpegQuality);
+            detail.files.insert(detailPictureKey(slotPicture), target);
+        } catch (const PictureError &e) {
+            if (problems)
+                problems->append(e.path() + QStringLiteral(": ") + e.reason());
+        } catch (const std::invalid_argument &) {
+            // A row without a photo size has no slot picture of its own.
+        }
+    }
+    return detail;
+}
+
+}  // namespace album
