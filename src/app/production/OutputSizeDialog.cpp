@@ -122,7 +122,7 @@ OutputSizeDialog::OutputSizeDialog(const QString &type, QWidget *parent)
     right->addSpacing(30);
     right->addLayout(displays);
     right->addSpacing(18);
-    right->addWidget(m_h265);
+    right->addWidget(m_h265, 0, Qt::AlignLeft);
     right->addStretch(1);
     right->addLayout(buttons);
 
