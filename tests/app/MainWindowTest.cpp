@@ -80,7 +80,7 @@ TEST(MainWindowTest, CommandsThatNeedPhotosOnlyRefuseOnAnEmptyAlbum)
             if (mainCommandInfo(command, edition).needsPhotos)
                 needing.append(command);
         }
-        EXPECT_EQ(needing.size(), edition == Edition::Lite ? 2 : 7);
+        EXPECT_EQ(needing.size(), edition == Edition::Lite ? 2 : 8);
         for (MainCommand command : needing) {
             ModalAnswerer answerer;
             click(window.commandButton(command));

@@ -21,7 +21,7 @@ using namespace album;
 namespace {
 
 struct OtherSettingsFixture {
-    OtherSettingsFixture()
+    explicit OtherSettingsFixture(Edition edition = Edition::Professional) : project(edition, dir.path())
     {
         project.settings.Edit_VCDSVCDDVD_zhishi = QStringLiteral("NTSC");
         project.settings.PortraitCropSetting = QStringLiteral("竖照片使用模板特效默认效果");
@@ -49,7 +49,7 @@ struct OtherSettingsFixture {
     }
 
     test::ProgramFolderFixture dir;
-    Project project{Edition::Professional, dir.path()};
+    Project project;
     std::unique_ptr<OtherSettingsDialog> dialog;
 };
 
@@ -134,6 +134,44 @@ TEST(OtherSettingsDialogTest, EachChoiceTakesEffectAtOnce)
     EXPECT_EQ(f.project.settings.Edit_VCDSVCDDVD_zhishi, QStringLiteral("PAL"));
     EXPECT_EQ(f.settings().mid(1),
               QStringList({"gaoqing_huazhi", "横照片剪裁成全屏效果", "竖照片剪裁成局部放大效果", "wenzi_miaobian"}));
+}
+
+// The Lite dialog adds the album format under the other groups, taller so
+// nothing is clipped; the Professional one has no such group.
+TEST(OtherSettingsDialogTest, LiteAlbumFormatGroup)
+{
+    OtherSettingsFixture f(Edition::Lite);
+    f.open();
+    OtherSettingsDialog &dialog = *f.dialog;
+    EXPECT_EQ(dialog.size(), QSize(620, 506));
+    QGroupBox *format = dialog.group(OtherSetting::AlbumFormat);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->title(), QStringLiteral("相册格式"));
+    EXPECT_GT(format->y(), dialog.group(OtherSetting::TextOutline)->y());
+    QRadioButton *dvd = dialog.option(OtherSetting::AlbumFormat, 0);
+    QRadioButton *mp4 = dialog.option(OtherSetting::AlbumFormat, 1);
+    EXPECT_EQ(dvd->text(), QStringLiteral("DVD视频（可转码）"));
+    EXPECT_EQ(mp4->text(), QStringLiteral("MP4高清视频"));
+    EXPECT_TRUE(dvd->isChecked());
+    EXPECT_FALSE(mp4->isChecked());
+    test::expectWidgetsFit(dialog);
+
+    const QStringList others = f.settings();
+    QTest::mouseClick(mp4, Qt::LeftButton);
+    EXPECT_EQ(f.project.settings.AlbumFormatSetting, QStringLiteral("MP4"));
+    EXPECT_FALSE(dvd->isChecked());
+    EXPECT_EQ(f.settings(), others);
+    // Opened again, it shows the stored choice.
+    QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+    f.open();
+    EXPECT_TRUE(f.dialog->option(OtherSetting::AlbumFormat, 1)->isChecked());
+    QTest::mouseClick(f.dialog->option(OtherSetting::AlbumFormat, 0), Qt::LeftButton);
+    EXPECT_EQ(f.project.settings.AlbumFormatSetting, QStringLiteral("DVD"));
+
+    OtherSettingsFixture pro;
+    pro.open();
+    EXPECT_EQ(pro.dialog->group(OtherSetting::AlbumFormat), nullptr);
+    EXPECT_EQ(pro.dialog->option(OtherSetting::AlbumFormat, 1), nullptr);
 }
 
 TEST(OtherSettingsDialogTest, CloseButtonEnterEscapeAndTheCloseMarkClose)

@@ -4,6 +4,7 @@
 #include "app/frame/SkinMark.h"
 #include "WindowTestSupport.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -80,6 +81,7 @@ TEST(OutputSizeDialogTest, EveryTypeOpensWithItsListAndTheDefaultEntry)
         EXPECT_EQ(dialog->choice().type(), type);
         EXPECT_EQ(dialog->choice().cancelMarker(), QString());
         EXPECT_EQ(dialog->formatList()->isVisible(), pictures);
+        EXPECT_FALSE(dialog->h265Box()->isVisible());
         if (pictures) {
             EXPECT_EQ(entries(dialog->formatList()), QStringList({"JPG", "BMP", "TGA", "PCX"}));
             EXPECT_EQ(dialog->formatList()->currentItem()->text(), QStringLiteral("JPG"));
@@ -98,6 +100,49 @@ TEST(OutputSizeDialogTest, EveryTypeOpensWithItsListAndTheDefaultEntry)
         EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1))));
         album::test::expectWidgetsFit(*dialog);
     }
+}
+
+// An MP4 album: the longer list with 1920 x 1080 preselected and the codec
+// option, which starts from what it is given and survives size changes.
+TEST(OutputSizeDialogTest, Mp4OffersItsSizesAndH265)
+{
+    auto dialog = openDialog(QStringLiteral("MP4"));
+    EXPECT_EQ(dialog->size(), QSize(660, 340));
+    EXPECT_EQ(entries(dialog->sizeList()),
+              QStringList({"320 × 176", "464 × 256", "640 × 368", "800 × 480", "1280 × 720", "1440 × 816",
+                           "1600 × 896", "1920 × 1080", "2560 × 1440", "3840 × 2160"}));
+    expectShowing(*dialog, QSize(1920, 1080), QStringLiteral("MP4"));
+    QCheckBox *h265 = dialog->h265Box();
+    EXPECT_TRUE(h265->isVisible());
+    EXPECT_EQ(h265->text(), QStringLiteral("H.265（文件更小）"));
+    EXPECT_FALSE(h265->isChecked());
+    EXPECT_EQ(dialog->choice().codec(), AlbumVideoCodec::H264);
+    EXPECT_FALSE(dialog->formatList()->isVisible());
+    const QListWidget *list = dialog->sizeList();
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1))));
+    album::test::expectWidgetsFit(*dialog);
+
+    QTest::mouseClick(h265, Qt::LeftButton);
+    EXPECT_EQ(dialog->choice().codec(), AlbumVideoCodec::H265);
+    clickEntry(dialog->sizeList(), QStringLiteral("3840 × 2160"));
+    expectShowing(*dialog, QSize(3840, 2160), QStringLiteral("MP4"));
+    QTest::mouseClick(dialog->defaultButton(), Qt::LeftButton);
+    expectShowing(*dialog, QSize(1920, 1080), QStringLiteral("MP4"));
+    EXPECT_TRUE(h265->isChecked());
+    EXPECT_EQ(dialog->choice().codec(), AlbumVideoCodec::H265);
+    QTest::mouseClick(h265, Qt::LeftButton);
+    EXPECT_EQ(dialog->choice().codec(), AlbumVideoCodec::H264);
+
+    // Opened with the remembered H.265: the option shows checked.
+    OutputSizeDialog remembered(QStringLiteral("MP4"));
+    remembered.setCodec(AlbumVideoCodec::H265);
+    EXPECT_TRUE(remembered.h265Box()->isChecked());
+    EXPECT_EQ(remembered.choice().codec(), AlbumVideoCodec::H265);
+    // Another type ignores it.
+    OutputSizeDialog dvd(QStringLiteral("DVD"));
+    dvd.setCodec(AlbumVideoCodec::H265);
+    EXPECT_FALSE(dvd.h265Box()->isChecked());
+    EXPECT_EQ(dvd.choice().codec(), AlbumVideoCodec::H264);
 }
 
 TEST(OutputSizeDialogTest, ChoosingAnEntryAndDefault)

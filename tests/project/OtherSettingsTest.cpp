@@ -1,3 +1,4 @@
+#include "core/project/Mp4CodecSetting.h"
 #include "core/project/OtherSettings.h"
 #include "core/project/ProjectSettings.h"
 
@@ -96,6 +97,61 @@ TEST(OtherSettingsTest, TextOutlineIsOnUnlessTurnedOff)
     EXPECT_FALSE(TextOutlineOn(settings));
     ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::TextOutline, 0));
     EXPECT_TRUE(TextOutlineOn(settings));
+}
+
+// The Lite dialog adds the album format after the five shared groups; it
+// starts at "DVD视频（可转码）", and only "MP4" makes the album step write MP4.
+TEST(OtherSettingsTest, LiteAlbumFormatGroup)
+{
+    EXPECT_EQ(OtherSettingGroups(Edition::Professional).size(), 5);
+    const QList<OtherSettingGroup> lite = OtherSettingGroups(Edition::Lite);
+    ASSERT_EQ(lite.size(), 6);
+    for (int g = 0; g < 5; ++g)
+        EXPECT_EQ(lite[g].setting, OtherSettingGroups()[g].setting);
+    const OtherSettingGroup &format = lite.last();
+    EXPECT_EQ(format.setting, OtherSetting::AlbumFormat);
+    EXPECT_EQ(OtherSettingGroupOf(OtherSetting::AlbumFormat).title, QStringLiteral("相册格式"));
+    EXPECT_EQ(format.options[0].text, QStringLiteral("DVD视频（可转码）"));
+    EXPECT_EQ(format.options[0].value, QStringLiteral("DVD"));
+    EXPECT_EQ(format.options[1].text, QStringLiteral("MP4高清视频"));
+    EXPECT_EQ(format.options[1].value, QStringLiteral("MP4"));
+
+    ProjectSettings settings;
+    EXPECT_EQ(settings.AlbumFormatSetting, QStringLiteral("DVD"));
+    EXPECT_EQ(OtherSettingOptionIndex(settings, OtherSetting::AlbumFormat), 0);
+    EXPECT_FALSE(Mp4AlbumFormatChosen(settings));
+    const QStringList others = fiveSettings(settings);
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::AlbumFormat, 1));
+    EXPECT_EQ(settings.AlbumFormatSetting, QStringLiteral("MP4"));
+    EXPECT_TRUE(Mp4AlbumFormatChosen(settings));
+    EXPECT_EQ(fiveSettings(settings), others);
+    EXPECT_EQ(settings.Mp4VideoCodecSetting, QStringLiteral("H.264"));
+    ASSERT_TRUE(ChooseOtherSetting(settings, OtherSetting::AlbumFormat, 0));
+    EXPECT_FALSE(Mp4AlbumFormatChosen(settings));
+    settings.AlbumFormatSetting = QStringLiteral("mp4");
+    EXPECT_FALSE(Mp4AlbumFormatChosen(settings));
+}
+
+// The codec setting starts at H.264; anything but "H.265" reads as H.264.
+TEST(Mp4CodecSettingTest, StoredNamesAndTheirCodec)
+{
+    ProjectSettings settings;
+    EXPECT_EQ(settings.Mp4VideoCodecSetting, QStringLiteral("H.264"));
+    const struct {
+        const char *stored;
+        AlbumVideoCodec codec;
+    } cases[] = {{"H.264", AlbumVideoCodec::H264}, {"H.265", AlbumVideoCodec::H265}, {"h.265", AlbumVideoCodec::H264}, {"", AlbumVideoCodec::H264}};
+    for (const auto &c : cases) {
+        settings.Mp4VideoCodecSetting = QString::fromUtf8(c.stored);
+        EXPECT_EQ(Mp4CodecSetting(settings), c.codec) << c.stored;
+    }
+    for (AlbumVideoCodec codec : {AlbumVideoCodec::H265, AlbumVideoCodec::H264}) {
+        SetMp4CodecSetting(settings, codec);
+        EXPECT_EQ(settings.Mp4VideoCodecSetting, Mp4CodecName(codec));
+        EXPECT_EQ(Mp4CodecSetting(settings), codec);
+    }
+    EXPECT_EQ(Mp4CodecName(AlbumVideoCodec::H264), QStringLiteral("H.264"));
+    EXPECT_EQ(Mp4CodecName(AlbumVideoCodec::H265), QStringLiteral("H.265"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/project/ProjectSettings.h"
 #include "core/workspace/AlbumWizard.h"
 #include "core/workspace/MainCommands.h"
 #include "core/workspace/MainWindowState.h"
@@ -25,7 +26,7 @@ TEST(MainCommandsTest, EachEditionsCommandsInTheirOrder)
               QStringLiteral("添加相片,添加音乐,添加歌词,相册长度,文字特效,相片剪裁,模板管理,其它设置,开始制作相册"));
     EXPECT_EQ(captions(Edition::Professional).join(QLatin1Char(',')),
               QStringLiteral("添加相片,添加音乐,添加歌词,相册长度,文字特效,画面特效,卡拉OK设置,相片剪裁,模板管理,"
-                             "其它设置,片头视频,歌词/图片/视频软件,VCD,SVCD,DVD,AVI,序列图,帮助文件"));
+                             "其它设置,片头视频,歌词/图片/视频软件,VCD,SVCD,DVD,AVI,MP4,序列图,帮助文件"));
 }
 
 TEST(MainCommandsTest, ExactlyTheProductionCropAndTemplateCommandsNeedPhotos)
@@ -38,7 +39,7 @@ TEST(MainCommandsTest, ExactlyTheProductionCropAndTemplateCommandsNeedPhotos)
     }
     const std::set<MainCommand> expected = {MainCommand::CropPhotos, MainCommand::ManageTemplates, MainCommand::Vcd,
                                             MainCommand::Svcd,       MainCommand::Dvd,             MainCommand::Avi,
-                                            MainCommand::PictureSequence};
+                                            MainCommand::Mp4,        MainCommand::PictureSequence};
     EXPECT_EQ(needing, expected);
     // "开始制作相册" leaves the check to the DVD production it starts.
     EXPECT_FALSE(mainCommandInfo(MainCommand::MakeAlbum, Edition::Lite).needsPhotos);
@@ -50,6 +51,8 @@ TEST(MainCommandsTest, HoverTextsAndEditionCaptions)
               QStringLiteral("两种同步：以相册长度为准,以音乐长度为准"));
     EXPECT_EQ(mainCommandInfo(MainCommand::Dvd, Edition::Professional).hoverText,
               QStringLiteral("画面效果最高达到1920*1080"));
+    EXPECT_EQ(mainCommandInfo(MainCommand::Mp4, Edition::Professional).hoverText,
+              QStringLiteral("MP4高清视频：H.264编码，最高3840*2160，电脑、手机、电视都能播放"));
     EXPECT_TRUE(mainCommandInfo(MainCommand::KaraokeSettings, Edition::Professional).hoverText.isEmpty());
     EXPECT_EQ(mainCommandInfo(MainCommand::CompanionSoftware, Edition::Lite).caption, QStringLiteral("赠送软件"));
     EXPECT_EQ(bottomLabels(Edition::Lite)[0].caption, QStringLiteral("相片图标"));
@@ -95,6 +98,34 @@ TEST(AlbumWizardTest, ButtonsStepsAndDispatch)
     }
     EXPECT_FALSE(wizardStepCommand(QString()).has_value());
     EXPECT_FALSE(wizardStepCommand(QStringLiteral("xiangce_xiangdao")).has_value());
+}
+
+// The Lite album format "MP4高清视频" turns the album step, and only it, into
+// the MP4 album; the Professional edition keeps its DVD step whatever the
+// setting holds.
+TEST(AlbumWizardTest, TheLiteAlbumFormatChoosesTheAlbumStepsCommand)
+{
+    ProjectSettings dvd;
+    ProjectSettings mp4;
+    mp4.AlbumFormatSetting = QStringLiteral("MP4");
+    ProjectSettings odd;
+    odd.AlbumFormatSetting = QStringLiteral("mp4");
+    const struct {
+        const char *what;
+        QString step;
+        Edition edition;
+        const ProjectSettings &settings;
+        std::optional<MainCommand> expected;
+    } cases[] = {
+        {"lite dvd", WizardStep::MakeDvd, Edition::Lite, dvd, MainCommand::Dvd},
+        {"lite mp4", WizardStep::MakeDvd, Edition::Lite, mp4, MainCommand::Mp4},
+        {"lite unknown format", WizardStep::MakeDvd, Edition::Lite, odd, MainCommand::Dvd},
+        {"pro mp4", WizardStep::MakeDvd, Edition::Professional, mp4, MainCommand::Dvd},
+        {"lite mp4, photos step", WizardStep::AddPhotos, Edition::Lite, mp4, MainCommand::AddPhotos},
+        {"lite mp4, no step", QString(), Edition::Lite, mp4, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wizardStepCommand(c.step, c.edition, c.settings), c.expected) << c.what;
 }
 
 TEST(MainWindowStateTest, AreaSwitchingKeepsThePhotoViewFlag)

@@ -96,8 +96,8 @@ TEST(MainWindowArrangementTest, LiteCommandRowAreaAndBar)
 TEST(MainWindowArrangementTest, ProfessionalColumnAreaInformationAndBar)
 {
     const MainWindowArrangement a = arrangeMainWindow(Edition::Professional, {1194, 678});
-    ASSERT_EQ(a.commands.size(), 18);
-    for (int i = 0; i < 18; ++i)
+    ASSERT_EQ(a.commands.size(), 19);
+    for (int i = 0; i < 19; ++i)
         EXPECT_EQ(a.commands[i], QRect(3, 60 + i * 26, 170, 25)) << i;
     EXPECT_EQ(a.area, QRect(175, 60, 830, 578));
     EXPECT_TRUE(a.informationColumnVisible);
@@ -115,6 +115,50 @@ TEST(MainWindowArrangementTest, ProfessionalColumnAreaInformationAndBar)
     EXPECT_EQ(a.bottomLabels[3], QRect(448, 651, 70, 20));
     EXPECT_EQ(bottomBarSpanOffset(Edition::Professional, a), 178);
     EXPECT_EQ(bottomBarSpanOffset(Edition::Lite, arrangeMainWindow(Edition::Lite, {1194, 705})), 0);
+}
+
+// The Professional column on every screen the layout rules size a window
+// for: where the whole column fits above the bottom bar the rows are 26
+// apart; on a lower window they close up evenly, 1 pixel staying between
+// two buttons, and the last one ("帮助文件") still ends 2 pixels above the bar.
+TEST(MainWindowArrangementTest, ProfessionalColumnFitsAboveTheBarOnEveryScreen)
+{
+    const struct {
+        QSize screen;
+        LayoutMode mode;
+        int pitch;
+    } cases[] = {
+        {{1366, 768}, LayoutMode::Start, 26},      {{1366, 768}, LayoutMode::Restored, 26},
+        {{1366, 768}, LayoutMode::FullScreen, 26}, {{1280, 1024}, LayoutMode::Start, 26},
+        {{1280, 720}, LayoutMode::Start, 26},      {{1280, 720}, LayoutMode::Restored, 26},
+        {{1920, 1080}, LayoutMode::Start, 26},     {{1920, 1200}, LayoutMode::Start, 26},
+        {{2560, 1440}, LayoutMode::Start, 26},     {{1024, 600}, LayoutMode::FullScreen, 26},
+        // 1002 x 561: 459 pixels between the column's top and 2 above the bar.
+        {{1024, 768}, LayoutMode::Start, 24},      {{1024, 768}, LayoutMode::Restored, 26},
+        {{1024, 600}, LayoutMode::Start, 21},      {{1024, 600}, LayoutMode::Restored, 21},
+    };
+    const QVector<MainCommand> commands = mainCommands(Edition::Professional);
+    const int mp4 = int(commands.indexOf(MainCommand::Mp4));
+    ASSERT_EQ(mp4, commands.indexOf(MainCommand::Avi) + 1);
+    for (const auto &c : cases) {
+        const QSize window = mainWindowGeometry(Edition::Professional, c.mode, c.screen).size();
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3 (window %4x%5)")
+                         .arg(c.screen.width()).arg(c.screen.height()).arg(layoutModeWord(c.mode))
+                         .arg(window.width()).arg(window.height()).toStdString());
+        const MainWindowArrangement a =
+            arrangeMainWindow(Edition::Professional, window, shortInformationColumn(c.mode, c.screen));
+        ASSERT_EQ(a.commands.size(), commands.size());
+        for (int i = 0; i < a.commands.size(); ++i)
+            EXPECT_EQ(a.commands[i], QRect(3, 60 + i * c.pitch, 170, c.pitch - 1)) << i;
+        EXPECT_LE(a.commands.last().bottom() + 1, a.bar.top() - 2);
+        // The column stays left of the content area.
+        EXPECT_LT(a.commands[mp4].right(), a.area.left());
+    }
+    // Lower than any screen the rules cover: the rows stop closing up at 18
+    // pixels apart, where a caption can still be read.
+    const MainWindowArrangement tiny = arrangeMainWindow(Edition::Professional, {1002, 400});
+    EXPECT_EQ(tiny.commands[1].top() - tiny.commands[0].top(), kMinCommandPitch);
+    EXPECT_EQ(tiny.commands[0].height(), kMinCommandPitch - 1);
 }
 
 TEST(MainWindowArrangementTest, InformationColumnOnSmallWindows)

@@ -140,6 +140,13 @@ void shootMainWindows(Gallery &gallery, const GalleryAlbum &album)
             auto empty = startWindow(edition, QSize(1366, 768), album, true);
             gallery.shoot(empty.get(), ed + QStringLiteral("-main-empty"));
         }
+        // The smallest screens: the Professional column closes its rows up to
+        // stay above the bottom bar.
+        for (QSize screen : {QSize(1024, 768), QSize(1024, 600)}) {
+            auto small = startWindow(edition, screen, album);
+            gallery.shoot(small.get(),
+                          ed + QStringLiteral("-main-") + screenName(screen) + QLatin1Char('-') + layoutModeWord(LayoutMode::Start));
+        }
         for (QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
             auto window = startWindow(edition, screen, album);
             for (LayoutMode mode : {LayoutMode::Start, LayoutMode::Restored, LayoutMode::FullScreen}) {

@@ -88,6 +88,19 @@ void shootProductionWindows(Gallery &gallery, const GalleryAlbum &album)
         shootDialog(gallery, settings, ed + QStringLiteral("-other-settings"));
         OutputSizeDialog dvd(QStringLiteral("DVD"), window.get());
         shootDialog(gallery, dvd, ed + QStringLiteral("-output-size-dvd"));
+        if (edition == Edition::Lite) {
+            // The album format chosen: "开始制作相册" makes an MP4 album.
+            const QString format = project.settings.AlbumFormatSetting;
+            ChooseOtherSetting(project.settings, OtherSetting::AlbumFormat, 1);
+            OtherSettingsDialog mp4Settings(project, window.get());
+            shootDialog(gallery, mp4Settings, ed + QStringLiteral("-other-settings-mp4"));
+            project.settings.AlbumFormatSetting = format;
+        }
+        OutputSizeDialog mp4(QStringLiteral("MP4"), window.get());
+        shootDialog(gallery, mp4, ed + QStringLiteral("-output-size-mp4"));
+        OutputSizeDialog mp4H265(QStringLiteral("MP4"), window.get());
+        mp4H265.setCodec(AlbumVideoCodec::H265);
+        shootDialog(gallery, mp4H265, ed + QStringLiteral("-output-size-mp4-h265"));
         OutputSizeDialog vcd(QStringLiteral("VCD"), window.get());
         shootDialog(gallery, vcd, ed + QStringLiteral("-output-size-vcd"));
         OutputSizeDialog sequence(QStringLiteral("XLTP"), window.get());

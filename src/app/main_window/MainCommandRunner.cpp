@@ -88,6 +88,9 @@ void MainCommandRunner::run(MainCommand command)
     case MainCommand::Avi:
         ProduceVideoAlbum(m_window.context(), QStringLiteral("AVI"));
         break;
+    case MainCommand::Mp4:
+        ProduceVideoAlbum(m_window.context(), QStringLiteral("MP4"));
+        break;
     case MainCommand::PictureSequence:
         ProducePictureSequence(m_window.context());
         break;

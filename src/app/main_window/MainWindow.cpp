@@ -78,6 +78,8 @@ const char *commandName(MainCommand command)
         return "Button_DVD";
     case MainCommand::Avi:
         return "Button_AVI";
+    case MainCommand::Mp4:
+        return "Button_MP4";
     case MainCommand::PictureSequence:
         return "Button_xulietu";
     case MainCommand::Help:
@@ -495,7 +497,8 @@ void TForm1::runWizardStep(const QString &step)
 
 void TForm1::dispatchWizardStep()
 {
-    if (const std::optional<MainCommand> command = wizardStepCommand(m_state.pendingWizardStep))
+    const QString &step = m_state.pendingWizardStep;
+    if (const std::optional<MainCommand> command = wizardStepCommand(step, edition(), m_project->settings))
         runCommand(*command);
 }
 

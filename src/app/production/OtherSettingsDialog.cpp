@@ -25,32 +25,38 @@ QString groupObjectName(OtherSetting setting)
     case OtherSetting::PortraitCrop:
         return QStringLiteral("suiGroupBox_shuzhaopian");
     case OtherSetting::TextOutline:
+        return QStringLiteral("suiGroupBox_wenzimiaobian");
+    case OtherSetting::AlbumFormat:
         break;
     }
-    return QStringLiteral("suiGroupBox_wenzimiaobian");
+    return QStringLiteral("suiGroupBox_xiangcegeshi");
 }
 
 QString optionObjectName(OtherSetting setting, int index)
 {
-    static constexpr const char *names[5][2] = {
+    static constexpr const char *names[6][2] = {
         {"suiRadioButton_PAL", "suiRadioButton_NTSC"},
         {"suiRadioButton_yiban_huazhi", "suiRadioButton_gaoqing_huazhi"},
         {"suiRadioButton_hengzhaopian_quanping", "suiRadioButton_hengzhaopian_moren"},
         {"suiRadioButton_shuzhaopian_jubufangda", "suiRadioButton_shuzhaopian_moren"},
         {"suiRadioButton_wenzi_miaobian", "suiRadioButton_wenzi_wu_miaobian"},
+        {"suiRadioButton_DVD_shipin", "suiRadioButton_MP4_shipin"},
     };
     return QLatin1String(names[static_cast<int>(setting)][index]);
 }
 
+// The Lite dialog is taller by the album format group.
+QSize dialogSize(Edition edition) { return {620, edition == Edition::Lite ? 506 : 420}; }
+
 }  // namespace
 
 OtherSettingsDialog::OtherSettingsDialog(Project &project, QWidget *parent)
-    : SkinnedDialog(QStringLiteral("其它设置"), QSize(620, 420), parent),
+    : SkinnedDialog(QStringLiteral("其它设置"), dialogSize(project.edition()), parent),
       m_project(project),
       m_close(new QPushButton(QStringLiteral("关闭"), body()))
 {
     setObjectName(QStringLiteral("TForm17"));
-    for (const OtherSettingGroup &group : OtherSettingGroups())
+    for (const OtherSettingGroup &group : OtherSettingGroups(project.edition()))
         addGroup(group);
 
     m_close->setObjectName(QStringLiteral("suiButton_guanbi"));
@@ -74,6 +80,8 @@ OtherSettingsDialog::OtherSettingsDialog(Project &project, QWidget *parent)
     layout->addWidget(group(OtherSetting::LandscapeCrop));
     layout->addWidget(group(OtherSetting::PortraitCrop));
     layout->addWidget(group(OtherSetting::TextOutline));
+    if (QGroupBox *format = group(OtherSetting::AlbumFormat))
+        layout->addWidget(format);
     layout->addStretch(1);
     layout->addLayout(closeRow);
 }

@@ -14,9 +14,10 @@ namespace album {
 
 class Project;
 
-// "其它设置" (620 x 420): the television system, the picture quality, the
-// two crop options of photo import and the outline of the album's words,
-// each a pair of radio buttons. Opening
+// "其它设置" (620 x 420; Lite 620 x 506): the television system, the picture
+// quality, the two crop options of photo import, the outline of the album's
+// words and, in the Lite edition, the album format ("DVD视频（可转码）" or
+// "MP4高清视频"), each a pair of radio buttons. Opening
 // shows the project's settings; every choice is written at once, so the
 // dialog has nothing to confirm, only "关闭".
 class OtherSettingsDialog : public SkinnedDialog {
@@ -24,6 +25,7 @@ class OtherSettingsDialog : public SkinnedDialog {
 public:
     explicit OtherSettingsDialog(Project &project, QWidget *parent = nullptr);
 
+    // The setting's group; null for the album format in the Professional edition.
     QGroupBox *group(OtherSetting setting) const;
     // Option 0 or 1 of the setting's pair.
     QRadioButton *option(OtherSetting setting, int index) const;

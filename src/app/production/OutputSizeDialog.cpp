@@ -1,5 +1,6 @@
 #include "app/production/OutputSizeDialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,15 @@ namespace album {
 namespace {
 
 bool isPictureSequence(const QString &type) { return type == QLatin1String("XLTP"); }
+bool isMp4(const QString &type) { return type == QLatin1String("MP4"); }
+
+QSize dialogSize(const QString &type)
+{
+    if (isPictureSequence(type))
+        return {730, 290};
+    // Two more entries (2560 x 1440, 3840 x 2160) and the codec option.
+    return {660, isMp4(type) ? 340 : 290};
+}
 
 QListWidget *entryList(const QString &objectName, const QStringList &entries, int width, QWidget *parent)
 {
@@ -40,11 +50,12 @@ QLabel *valueLabel(const QString &objectName, QWidget *parent)
 }  // namespace
 
 OutputSizeDialog::OutputSizeDialog(const QString &type, QWidget *parent)
-    : SkinnedDialog(QStringLiteral("输出相册尺寸"), QSize(isPictureSequence(type) ? 730 : 660, 290), parent),
+    : SkinnedDialog(QStringLiteral("输出相册尺寸"), dialogSize(type), parent),
       m_sizes(nullptr),
       m_formats(entryList(QStringLiteral("suiListBox_geshi"), PictureFormats(), 64, body())),
       m_currentSize(valueLabel(QStringLiteral("Edit_chicun"), body())),
       m_outputType(valueLabel(QStringLiteral("Edit_leixing"), body())),
+      m_h265(new QCheckBox(QStringLiteral("H.265（文件更小）"), body())),
       m_default(new QPushButton(QStringLiteral("默认"), body())),
       m_start(new QPushButton(QStringLiteral("开始制作"), body()))
 {
@@ -55,6 +66,8 @@ OutputSizeDialog::OutputSizeDialog(const QString &type, QWidget *parent)
         entries.append(SizeEntryText(size));
     m_sizes = entryList(QStringLiteral("suiListBox_chicun"), entries, 170, body());
     m_formats->setVisible(isPictureSequence(type));
+    m_h265->setObjectName(QStringLiteral("suiCheckBox_H265"));
+    m_h265->setVisible(m_choice.offersCodecChoice());
 
     auto *chooseLabel = new QLabel(QStringLiteral("选择相册输出尺寸："), body());
     auto *currentLabel = new QLabel(QStringLiteral("当前输出相册尺寸："), body());
@@ -77,6 +90,8 @@ OutputSizeDialog::OutputSizeDialog(const QString &type, QWidget *parent)
         showChoice();
     });
     connect(m_start, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_h265, &QCheckBox::toggled, this,
+            [this](bool on) { m_choice.chooseCodec(on ? AlbumVideoCodec::H265 : AlbumVideoCodec::H264); });
 
     m_confirmTimer.setSingleShot(true);
     connect(&m_confirmTimer, &QTimer::timeout, this, &OutputSizeDialog::confirm);
@@ -106,6 +121,8 @@ OutputSizeDialog::OutputSizeDialog(const QString &type, QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addSpacing(30);
     right->addLayout(displays);
+    right->addSpacing(18);
+    right->addWidget(m_h265, 0, Qt::AlignLeft);
     right->addStretch(1);
     right->addLayout(buttons);
 
@@ -124,6 +141,12 @@ void OutputSizeDialog::confirmByItself(std::function<void()> clearPendingStep, i
     m_confirmTimer.setInterval(delayMs);
     if (isVisible())
         m_confirmTimer.start();
+}
+
+void OutputSizeDialog::setCodec(AlbumVideoCodec codec)
+{
+    if (m_choice.chooseCodec(codec))
+        showChoice();
 }
 
 void OutputSizeDialog::showEvent(QShowEvent *event)
@@ -170,6 +193,8 @@ void OutputSizeDialog::showChoice()
     m_formats->setCurrentRow(int(PictureFormats().indexOf(m_choice.pictureFormat())));
     m_currentSize->setText(m_choice.currentSizeText());
     m_outputType->setText(m_choice.outputTypeText());
+    const QSignalBlocker codecQuiet(m_h265);
+    m_h265->setChecked(m_choice.codec() == AlbumVideoCodec::H265);
 }
 
 }  // namespace album

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -14,7 +15,8 @@ class QPushButton;
 namespace album {
 
 // "输出相册尺寸" (660 x 290; 730 x 290 for a picture sequence, whose picture
-// format is chosen here too): the frame size of one album. Opening prepares
+// format is chosen here too; 660 x 340 for an MP4 album, whose longer list
+// comes with the option "H.265（文件更小）"): the frame size of one album. Opening prepares
 // the choice with the type's size list and its default entry. "开始制作"
 // accepts and the production goes on; the close mark and Escape set the
 // cancel marker "quxiao" and the production stops.
@@ -27,12 +29,16 @@ public:
     // with its preselected size: `delayMs` after it shows (at once when it is
     // showing already) it calls `clearPendingStep` and presses "开始制作".
     void confirmByItself(std::function<void()> clearPendingStep, int delayMs = 1);
+    // An MP4 album: shows `codec` as the starting choice of the H.265 option.
+    void setCodec(AlbumVideoCodec codec);
 
     // W, H, the picture format and whether the dialog was cancelled.
     const OutputSizeChoice &choice() const { return m_choice; }
 
     QListWidget *sizeList() const { return m_sizes; }
     QListWidget *formatList() const { return m_formats; }
+    // "H.265（文件更小）"; hidden unless the album is an MP4 album.
+    QCheckBox *h265Box() const { return m_h265; }
     QLabel *currentSizeLabel() const { return m_currentSize; }
     QLabel *outputTypeLabel() const { return m_outputType; }
     QPushButton *defaultButton() const { return m_default; }
@@ -54,6 +60,7 @@ private:
     QListWidget *m_formats;
     QLabel *m_currentSize;
     QLabel *m_outputType;
+    QCheckBox *m_h265;
     QPushButton *m_default;
     QPushButton *m_start;
     QTimer m_confirmTimer;

@@ -10,6 +10,7 @@
 #include "app/music_lyrics/LyricsTypeDialog.h"
 
 #include "core/production/AlbumOutput.h"
+#include "core/project/Mp4CodecSetting.h"
 #include "core/workspace/AlbumWizard.h"
 
 #include <QUrl>
@@ -21,16 +22,21 @@ namespace {
 // The size dialog of `type`; false when it was closed without "开始制作".
 bool chooseSize(AppContext &context, OutputSizeDialog &sizes, const QString &type)
 {
-    // The wizard's DVD step makes its album with the preselected size.
-    if (type == QLatin1String("DVD") && context.state().pendingWizardStep == WizardStep::MakeDvd)
+    QString &pendingStep = context.state().pendingWizardStep;
+    // The wizard's DVD step makes its album with the preselected size; its
+    // MP4 album (Lite "MP4高清视频") waits for the user's size.
+    if (type == QLatin1String("DVD") && pendingStep == WizardStep::MakeDvd)
         sizes.confirmByItself([&context] { context.state().pendingWizardStep.clear(); });
+    else if (type == QLatin1String("MP4") && pendingStep == WizardStep::MakeDvd)
+        pendingStep.clear();
     return sizes.exec() == QDialog::Accepted && !sizes.choice().cancelled();
 }
 
 // The lyrics type window, the production window and, for a Lite DVD album,
 // the conversion that the production window asked for.
-void produce(AppContext &context, QSize frameSize, const AlbumOutput &output, bool mayTranscode)
+void produce(AppContext &context, const OutputSizeChoice &choice, const AlbumOutput &output, bool mayTranscode)
 {
+    const QSize frameSize = choice.frameSize();
     Project &project = context.project();
     if (!project.MusicTable.isEmpty() && !project.KaraokeStyleTable.isEmpty()) {
         LyricsTypeDialog lyricsType(project, &context.window());
@@ -39,6 +45,7 @@ void produce(AppContext &context, QSize frameSize, const AlbumOutput &output, bo
     ProductionWindow::Timings timings;
     timings.startDelayMs = context.timings().productionStartMs;
     ProductionWindow production(project, context.notifier(), context.desktop(), frameSize, output, timings, &context.window());
+    production.setVideoCodec(Mp4CodecName(choice.codec()));
     production.exec();
 
     const ProductionOutcome outcome = production.outcome();
@@ -65,14 +72,17 @@ void ProduceVideoAlbum(AppContext &context, const QString &type)
         return;
     context.project().settings.Edit_VCDSVCDDVD_leixing = type;
     OutputSizeDialog sizes(type, &context.window());
+    sizes.setCodec(Mp4CodecSetting(context.project().settings));
     if (!chooseSize(context, sizes, type))
         return;
+    if (sizes.choice().offersCodecChoice())
+        SetMp4CodecSetting(context.project().settings, sizes.choice().codec());
     const QString name =
         context.files().saveFile(&context.window(), QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter));
     if (name.isEmpty())
         return;
     const bool lite = context.edition() == Edition::Lite;
-    produce(context, sizes.choice().frameSize(), VideoAlbumOutput(name, typeOutput.extension),
+    produce(context, sizes.choice(), VideoAlbumOutput(name, typeOutput.extension),
             lite && type == QLatin1String("DVD"));
 }
 
@@ -91,7 +101,7 @@ void ProducePictureSequence(AppContext &context)
     AlbumOutput output;
     if (!PreparePictureSequenceOutput(name, format, context.notifier(), &output))
         return;
-    produce(context, sizes.choice().frameSize(), output, false);
+    produce(context, sizes.choice(), output, false);
 }
 
 void OpenOtherSettings(AppContext &context)

@@ -108,7 +108,9 @@ void ProductionWindow::build(Edition edition)
     m_openFolder->setChecked(true);
     options->addWidget(m_openFolder);
     options->addStretch();
-    if (edition == Edition::Lite) {
+    // An MP4 album is the finished video already: nothing to convert it to.
+    const bool mp4 = m_project.settings.Edit_VCDSVCDDVD_leixing == QLatin1String("MP4");
+    if (edition == Edition::Lite && !mp4) {
         m_transcode = new QCheckBox(QStringLiteral("完成后转码为："), body());
         m_transcode->setObjectName(QStringLiteral("suiCheckBox_zhuanma"));
         m_targets = new QComboBox(body());
@@ -161,6 +163,7 @@ void ProductionWindow::startJob()
     AlbumProduction production(m_project, m_notifier, m_frameSize, m_output, m_project.paths().programFolder());
     ProductionJob &job = production.job();
     job.setPictureWaitMs(m_timings.pictureWaitMs);
+    job.setVideoCodec(m_videoCodec);
     job.loadLog().setListener([this](const QString &line) { m_logViews[0]->appendPlainText(line); });
     job.errorLog().setListener([this](const QString &line) { m_logViews[1]->appendPlainText(line); });
     job.encoderLog().setListener([this](const QString &line) { m_logViews[2]->appendPlainText(line); });

@@ -45,13 +45,18 @@ public:
     // How the production ended; valid once the window has closed.
     ProductionOutcome outcome() const { return m_outcome; }
     bool running() const { return m_job != nullptr; }
+    // The video codec of an MP4 album, "H.264" (the default) or "H.265",
+    // for the production job.
+    void setVideoCodec(const QString &codec) { m_videoCodec = codec; }
+    const QString &videoCodec() const { return m_videoCodec; }
+    const AlbumOutput &output() const { return m_output; }
     // The overall bar's maximum (2N), as the transcoding window needs it.
     long long overallMaximum() const { return m_overallMaximum; }
     // Frames shown in the preview so far.
     int previewsShown() const { return m_previewsShown; }
 
     bool openFolderWhenDone() const;
-    // Lite: "完成后转码为：" and its target.
+    // Lite: "完成后转码为：" and its target; an MP4 album has no conversion.
     bool transcodeWhenDone() const;
     QString transcodeTarget() const;
 
@@ -85,6 +90,7 @@ private:
     QSize m_frameSize;
     AlbumOutput m_output;
     Timings m_timings;
+    QString m_videoCodec = QStringLiteral("H.264");
 
     ProductionJob *m_job = nullptr;
     ProductionOutcome m_outcome = ProductionOutcome::Stopped;

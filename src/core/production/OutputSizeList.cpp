@@ -70,6 +70,7 @@ void OutputSizeChoice::PrepareSizeDialog(const QString &type, const QList<QSize>
     m_list = list;
     m_cancel.clear();
     m_format = QStringLiteral("JPG");
+    m_codec = AlbumVideoCodec::H264;
     m_selected = -1;
     m_size = QSize();
     restoreDefault();
@@ -89,6 +90,14 @@ bool OutputSizeChoice::chooseSize(int index)
 bool OutputSizeChoice::chooseSize(QSize size) { return chooseSize(int(m_list.indexOf(size))); }
 
 void OutputSizeChoice::restoreDefault() { chooseSize(DefaultSizeIndexForType(m_type, m_list)); }
+
+bool OutputSizeChoice::chooseCodec(AlbumVideoCodec codec)
+{
+    if (!offersCodecChoice())
+        return false;
+    m_codec = codec;
+    return true;
+}
 
 bool OutputSizeChoice::choosePictureFormat(const QString &format)
 {

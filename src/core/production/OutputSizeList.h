@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/project/Mp4CodecSetting.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -32,11 +34,13 @@ QSize ParseSizeText(const QString &text);
 QStringList PictureFormats();
 
 // The "输出相册尺寸" dialog without its window: the choice of one album's frame
-// size and, for a picture sequence, its picture format.
+// size and, for a picture sequence, its picture format, for an MP4 album its
+// video codec.
 class OutputSizeChoice {
 public:
     // Fills the choice from `list`, selects the type's default entry, sets W and H
-    // from it, clears the cancel marker and, for "XLTP", selects "JPG".
+    // from it, clears the cancel marker and the codec (H.264) and, for "XLTP",
+    // selects "JPG".
     void PrepareSizeDialog(const QString &type, const QList<QSize> &list);
 
     // Chooses entry `index` of the list; false (nothing changed) when there is
@@ -48,6 +52,10 @@ public:
     void restoreDefault();
     // Chooses a picture format of PictureFormats(); false for any other text.
     bool choosePictureFormat(const QString &format);
+    // "H.265（文件更小）": only an MP4 album has the choice; false (nothing
+    // changed) for any other type.
+    bool offersCodecChoice() const { return m_type == QLatin1String("MP4"); }
+    bool chooseCodec(AlbumVideoCodec codec);
     // The close button: the production command stops.
     void cancel() { m_cancel = QStringLiteral("quxiao"); }
 
@@ -62,6 +70,8 @@ public:
     // The output-type display: the type, or the picture format for "XLTP".
     QString outputTypeText() const;
     const QString &pictureFormat() const { return m_format; }
+    // H.264 for every type but an MP4 album for which H.265 was chosen.
+    AlbumVideoCodec codec() const { return m_codec; }
     // Edit_quxiao: "" while preparing, "quxiao" once cancelled.
     const QString &cancelMarker() const { return m_cancel; }
     bool cancelled() const { return m_cancel == QLatin1String("quxiao"); }
@@ -72,6 +82,7 @@ private:
     int m_selected = -1;
     QSize m_size;
     QString m_format = QStringLiteral("JPG");
+    AlbumVideoCodec m_codec = AlbumVideoCodec::H264;
     QString m_cancel;
 };
 

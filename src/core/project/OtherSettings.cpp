@@ -20,9 +20,11 @@ auto &settingField(Settings &settings, OtherSetting setting)
     case OtherSetting::PortraitCrop:
         return settings.PortraitCropSetting;
     case OtherSetting::TextOutline:
+        return settings.TextOutlineSetting;
+    case OtherSetting::AlbumFormat:
         break;
     }
-    return settings.TextOutlineSetting;
+    return settings.AlbumFormatSetting;
 }
 
 // A crop option writes its own text.
@@ -53,9 +55,22 @@ QList<OtherSettingGroup> OtherSettingGroups()
     };
 }
 
+QList<OtherSettingGroup> OtherSettingGroups(Edition edition)
+{
+    QList<OtherSettingGroup> groups = OtherSettingGroups();
+    if (edition == Edition::Lite) {
+        groups.append({OtherSetting::AlbumFormat,
+                       QStringLiteral("相册格式"),
+                       {{{QStringLiteral("DVD视频（可转码）"), QStringLiteral("DVD")},
+                         {QStringLiteral("MP4高清视频"), QStringLiteral("MP4")}}}});
+    }
+    return groups;
+}
+
 const OtherSettingGroup &OtherSettingGroupOf(OtherSetting setting)
 {
-    static const QList<OtherSettingGroup> groups = OtherSettingGroups();
+    // The Lite list holds every group, in OtherSetting order.
+    static const QList<OtherSettingGroup> groups = OtherSettingGroups(Edition::Lite);
     return groups[static_cast<int>(setting)];
 }
 
@@ -87,6 +102,11 @@ bool ChooseOtherSetting(ProjectSettings &settings, OtherSetting setting, int ind
 bool TextOutlineOn(const ProjectSettings &settings)
 {
     return settings.TextOutlineSetting != QLatin1String("wenzi_wu_miaobian");
+}
+
+bool Mp4AlbumFormatChosen(const ProjectSettings &settings)
+{
+    return settings.AlbumFormatSetting == QLatin1String("MP4");
 }
 
 }  // namespace album

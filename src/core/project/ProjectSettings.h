@@ -7,7 +7,7 @@ namespace album {
 // The shared settings of a project: single text values, each starting at its
 // default in every run.
 struct ProjectSettings {
-    // Album type: "VCD", "SVCD", "DVD", "AVI" or "XLTP" (picture sequence).
+    // Album type: "VCD", "SVCD", "DVD", "AVI", "MP4" or "XLTP" (picture sequence).
     QString Edit_VCDSVCDDVD_leixing = QStringLiteral("DVD");
     // Television system: "PAL" or "NTSC".
     QString Edit_VCDSVCDDVD_zhishi = QStringLiteral("PAL");
@@ -42,6 +42,12 @@ struct ProjectSettings {
     // Whether the album's lyrics line, karaoke rows and captions are drawn
     // with a thin dark outline ("其它设置"): "wenzi_miaobian" or "wenzi_wu_miaobian".
     QString TextOutlineSetting = QStringLiteral("wenzi_miaobian");
+    // What the Lite edition's "开始制作相册" writes ("其它设置"): "DVD" (a DVD
+    // video that can be converted afterwards) or "MP4" (an MP4 album at once).
+    QString AlbumFormatSetting = QStringLiteral("DVD");
+    // The video codec of an MP4 album, as last chosen in the size dialog:
+    // "H.264" or "H.265".
+    QString Mp4VideoCodecSetting = QStringLiteral("H.264");
 };
 
 }  // namespace album

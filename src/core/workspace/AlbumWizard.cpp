@@ -1,5 +1,7 @@
 #include "core/workspace/AlbumWizard.h"
 
+#include "core/project/OtherSettings.h"
+
 namespace album {
 
 QVector<WizardButton> wizardButtons(Edition edition)
@@ -33,6 +35,14 @@ std::optional<MainCommand> wizardStepCommand(const QString &step)
     if (step == WizardStep::MakeDvd)
         return MainCommand::Dvd;
     return std::nullopt;
+}
+
+std::optional<MainCommand> wizardStepCommand(const QString &step, Edition edition, const ProjectSettings &settings)
+{
+    const std::optional<MainCommand> command = wizardStepCommand(step);
+    if (command == MainCommand::Dvd && edition == Edition::Lite && Mp4AlbumFormatChosen(settings))
+        return MainCommand::Mp4;
+    return command;
 }
 
 }  // namespace album

@@ -29,7 +29,13 @@ QVector<WizardButton> wizardButtons(Edition edition);
 QString wizardFootnote(Edition edition);
 inline constexpr char kWizardNoPhotosMessage[] = "没有找到相片文件，先添加相片，再制作DVD相册！";
 
+struct ProjectSettings;
+
 // The command the dispatcher runs for a pending step; none for any other text.
 std::optional<MainCommand> wizardStepCommand(const QString &step);
+// The same for a project: the Lite edition's album step (the wizard's fourth
+// step and "开始制作相册") makes an MP4 album directly when "其它设置" chose
+// "MP4高清视频", a DVD video otherwise.
+std::optional<MainCommand> wizardStepCommand(const QString &step, Edition edition, const ProjectSettings &settings);
 
 }  // namespace album

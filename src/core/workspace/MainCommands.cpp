@@ -40,6 +40,9 @@ MainCommandInfo mainCommandInfo(MainCommand command, Edition edition)
         return {QStringLiteral("DVD"), QStringLiteral("画面效果最高达到1920*1080"), true};
     case MainCommand::Avi:
         return {QStringLiteral("AVI"), QStringLiteral("画面效果最高达到1920*1080"), true};
+    case MainCommand::Mp4:
+        return {QStringLiteral("MP4"), QStringLiteral("MP4高清视频：H.264编码，最高3840*2160，电脑、手机、电视都能播放"),
+                true};
     case MainCommand::PictureSequence:
         return {QStringLiteral("序列图"),
                 QStringLiteral("生成序列图片, 支持输出JPG,BMP,TGA,PCX, 画面效果最高达到1920*1080"), true};
@@ -60,8 +63,8 @@ QVector<MainCommand> mainCommands(Edition edition)
                 C::CropPhotos, C::ManageTemplates, C::OtherSettings, C::MakeAlbum};
     return {C::AddPhotos,         C::AddMusic, C::AddLyrics, C::AlbumLength, C::Captions,       C::PictureEffects,
             C::KaraokeSettings,   C::CropPhotos, C::ManageTemplates, C::OtherSettings, C::OpeningVideo,
-            C::CompanionSoftware, C::Vcd,      C::Svcd,      C::Dvd,         C::Avi,            C::PictureSequence,
-            C::Help};
+            C::CompanionSoftware, C::Vcd,      C::Svcd,      C::Dvd,         C::Avi,            C::Mp4,
+            C::PictureSequence,   C::Help};
 }
 
 QVector<BottomLabelInfo> bottomLabels(Edition edition)

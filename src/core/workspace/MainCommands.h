@@ -26,6 +26,7 @@ enum class MainCommand {
     Svcd,               // "SVCD"
     Dvd,                // "DVD"
     Avi,                // "AVI"
+    Mp4,                // "MP4" (Professional; the Lite album format "MP4高清视频" runs it too)
     PictureSequence,    // "序列图"
     Help,               // "帮助文件"
     MakeAlbum,          // "开始制作相册" (Lite)

@@ -81,8 +81,12 @@ bool shortInformationColumn(LayoutMode mode, QSize screen)
 namespace {
 
 // Lite: one row of 105 x 45 commands at top 60, the last one stretched to
-// 2 pixels before the right edge. Professional: a column of 170 x 25.
-QVector<QRect> commandRects(Edition edition, int windowWidth)
+// 2 pixels before the right edge. Professional: a column of 170 x 25
+// commands 26 apart from top 60. A window too low for the whole column above
+// the bottom bar closes the rows up evenly, 1 pixel staying between them,
+// so the last one still ends 2 pixels above the bar; the rows never come
+// closer than kMinCommandPitch.
+QVector<QRect> commandRects(Edition edition, QSize window)
 {
     const QVector<MainCommand> commands = mainCommands(edition);
     QVector<QRect> rects;
@@ -90,13 +94,18 @@ QVector<QRect> commandRects(Edition edition, int windowWidth)
         int x = 4;
         for (int i = 0; i < commands.size(); ++i) {
             const bool last = i == commands.size() - 1;
-            const int width = last ? std::max(0, windowWidth - 2 - x) : 105;
+            const int width = last ? std::max(0, window.width() - 2 - x) : 105;
             rects.append(QRect(x, 60, width, 45));
             x += width + 1;
         }
     } else {
-        for (int i = 0; i < commands.size(); ++i)
-            rects.append(QRect(3, 60 + i * 26, 170, 25));
+        const int count = int(commands.size());
+        const int room = window.height() - MainSkin::kBarHeight - 2 - kCommandColumnTop;
+        int pitch = kCommandPitch;
+        if (count * pitch - 1 > room)
+            pitch = std::max(kMinCommandPitch, (room + 1) / count);
+        for (int i = 0; i < count; ++i)
+            rects.append(QRect(3, kCommandColumnTop + i * pitch, 170, pitch - 1));
     }
     return rects;
 }
@@ -153,7 +162,7 @@ MainWindowArrangement arrangeMainWindow(Edition edition, QSize window, bool shor
     a.titleMiddle = QRect(kTitleLeft.width(), 0, std::max(0, a.startMark.x() - kTitleLeft.width()), kTitleLeft.height());
 
     // 6 before 4: the Lite areas hang below the command row.
-    a.commands = commandRects(edition, w);
+    a.commands = commandRects(edition, window);
 
     // 4. Content areas.
     if (pro) {

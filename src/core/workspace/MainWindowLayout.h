@@ -44,6 +44,13 @@ inline constexpr int kBottomLabelWidth = 70;
 inline constexpr int kBottomLabelHeight = 20;
 }  // namespace MainSkin
 
+// The Professional command column: rows from kCommandColumnTop, kCommandPitch
+// apart (a 25-pixel button and a 1-pixel gap); on a window too low for all of
+// them above the bottom bar they close up, to kMinCommandPitch at the least.
+inline constexpr int kCommandColumnTop = 60;
+inline constexpr int kCommandPitch = 26;
+inline constexpr int kMinCommandPitch = 18;
+
 // The five panels of the information column, top to bottom.
 enum class InformationPanel { Photos, Music, Lyrics, Other, Help };
 inline constexpr int kInformationPanelCount = 5;

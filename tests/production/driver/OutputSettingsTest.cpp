@@ -105,6 +105,27 @@ TEST(OutputSizeChoiceTest, PictureSequenceFormatGoesBackToJpgWithEverySizeChange
     EXPECT_EQ(choice.outputTypeText(), QStringLiteral("JPG"));
 }
 
+// Only an MP4 album offers the codec; preparing the dialog again starts
+// from H.264, whatever was chosen for the album before.
+TEST(OutputSizeChoiceTest, OnlyAnMp4AlbumChoosesItsCodec)
+{
+    for (const char *type : {"VCD", "SVCD", "DVD", "AVI", "XLTP", "MP4"}) {
+        SCOPED_TRACE(type);
+        const bool mp4 = QLatin1String(type) == QLatin1String("MP4");
+        OutputSizeChoice choice;
+        choice.PrepareSizeDialog(QLatin1String(type), SizeListForType(QLatin1String(type)));
+        EXPECT_EQ(choice.offersCodecChoice(), mp4);
+        EXPECT_EQ(choice.codec(), AlbumVideoCodec::H264);
+        EXPECT_EQ(choice.chooseCodec(AlbumVideoCodec::H265), mp4);
+        EXPECT_EQ(choice.codec(), mp4 ? AlbumVideoCodec::H265 : AlbumVideoCodec::H264);
+        // A size change keeps the codec.
+        choice.chooseSize(0);
+        EXPECT_EQ(choice.codec(), mp4 ? AlbumVideoCodec::H265 : AlbumVideoCodec::H264);
+        choice.PrepareSizeDialog(QLatin1String(type), SizeListForType(QLatin1String(type)));
+        EXPECT_EQ(choice.codec(), AlbumVideoCodec::H264);
+    }
+}
+
 TEST(AlbumOutputTest, VideoTypesAppendTheirExtensionAlways)
 {
     const struct {
