@@ -144,7 +144,9 @@ TEST_F(CaptionEditorTest, EachCheckRefusesOnceThenTheCaptionIsListedAndCopiedBac
             shown << list->index(0, column).data().toString();
         EXPECT_EQ(shown, (QStringList{"生日快乐", "00:10", "从左下到右下", "clYellow", "黑体", "20", "粗体", "无", "无"}));
 
-        // Enter presses "添加特效".
+        // Enter presses "添加特效". A typed font family that is not installed
+        // here is kept as typed: the screen the album plays on may have it.
+        typeInto(editor.fontPicker()->lineEdit(), QStringLiteral("方正舒体"));
         typeInto(editor.textEdit(), QStringLiteral("第二条"));
         QTest::keyClick(editor.textEdit(), Qt::Key_Return);
         EXPECT_EQ(editor.captions().rowCount(), 2);
@@ -156,6 +158,7 @@ TEST_F(CaptionEditorTest, EachCheckRefusesOnceThenTheCaptionIsListedAndCopiedBac
     EXPECT_EQ(main.row(0), (QStringList{"生日快乐", "00:10", "暂无", "tingzhi", "congzuoxiangyou", "0", "256",
                                         "从左下到右下", "clYellow", "黑体", "20", "cuti", "0", "0", "65535"}));
     EXPECT_EQ(main.cell(1, CaptionCol::Text), QStringLiteral("第二条"));
+    EXPECT_EQ(main.cell(1, CaptionCol::FontName), QStringLiteral("方正舒体"));
 
     // Reopened: the captions are still there, the inputs back at their
     // defaults but bold as it was; a deletion closed with Escape is copied too.

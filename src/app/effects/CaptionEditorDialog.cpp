@@ -251,10 +251,14 @@ CaptionInput CaptionEditorDialog::input() const
     in.secondEntry = chosenPickerEntry(secondPickerEntries(), m_second->currentText());
     in.motionEntry = int(motionPickerNames().indexOf(m_motion->currentText())) + 1;
     // With no colour chosen the caption stays white (the input's default);
-    // with no font or size chosen it has none, which "添加特效" reports.
+    // with no size chosen it has none, which "添加特效" reports.
     in.font.clear();
     in.size.clear();
     m_style.take(in);
+    // A font family is whatever was typed: a face that is not installed here
+    // may be on the screen the album plays on, and the drawing falls back to
+    // a substitute. Only an empty font is refused.
+    in.font = m_style.font->currentText().trimmed();
     return in;
 }
 

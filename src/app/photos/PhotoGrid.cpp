@@ -14,17 +14,6 @@
 
 namespace album {
 
-namespace {
-
-int sideSetting(const QString &text)
-{
-    bool ok = false;
-    const int side = text.toInt(&ok);
-    return ok && side > 0 ? side : 180;
-}
-
-}  // namespace
-
 PhotoGrid::PhotoGrid(Project &project, QWidget *parent)
     : AreaTileView(parent), m_project(project), m_content(new PhotoGridContent(*this)),
       m_scrollBar(new PhotoGridScrollBar(this))
@@ -44,8 +33,7 @@ PhotoGrid::~PhotoGrid() = default;
 
 void PhotoGrid::reload()
 {
-    m_cellSize = QSize(sideSetting(m_project.settings.Edit_xiangpian_Width),
-                       sideSetting(m_project.settings.Edit_xiangpian_Height));
+    m_cellSize = PhotoGridCellSize(m_project.settings);
     const Table &list = m_project.PhotoList;
     const QVector<QImage> thumbnails = ReadGridThumbnails(m_project, 0, list.rowCount());
     m_pictures = QVector<QPixmap>(list.rowCount());

@@ -28,13 +28,13 @@ bool EncodingJob::presetFor(const QString &type, const QString &system, int *dis
     if (index < 0)
         return false;
     *disc = index;
-    *tvSystem = system == QLatin1String("NTSC") ? 1 : 0;
+    *tvSystem = isNtsc(system) ? 1 : 0;
     return true;
 }
 
 bool EncodingJob::setsFrameFormat(const QString &type, const QString &quality)
 {
-    return !(type == QLatin1String("XLTP") && quality == QLatin1String("yiban_huazhi"));
+    return !(type == QLatin1String("XLTP") && quality == kQualityNormal);
 }
 
 void EncodingJob::AbortConversion()
@@ -124,7 +124,7 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
     if (presetFor(settings.type, settings.system, &disc, &tvSystem))
         encoder.MclSetFormatPreset(disc, tvSystem);
     else if (settings.type == QLatin1String("MP4"))
-        encoder.MclSetMp4Output(settings.system == QLatin1String("NTSC") ? 1 : 0,
+        encoder.MclSetMp4Output(isNtsc(settings.system) ? 1 : 0,
                                 settings.codec == QLatin1String("H.265") ? Mp4Codec::H265 : Mp4Codec::H264,
                                 settings.albumName);
     encoder.MclVideoSetKeepDuration(settings.keepDuration ? -1 : 0);
@@ -133,7 +133,7 @@ EncodingOutcome EncodingJob::run(const QStringList &pictures, const QStringList 
         encoder.MclAudioSetLeadIn(settings.leadingSound.path, settings.leadingSound.frames);
     if (setsFrameFormat(settings.type, settings.quality))
         encoder.MclVideoSetFormat(settings.frameSize.width(), settings.frameSize.height(), 32);
-    if (settings.quality == QLatin1String("gaoqing_huazhi"))
+    if (settings.quality == kQualityHigh)
         encoder.MclVideoSetBitRate(99999, 2500, 100000);
     encoder.MclAudioSetCodec(2);
     if (m_callbacks.stepProgress)

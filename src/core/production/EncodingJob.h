@@ -2,6 +2,7 @@
 
 #include "core/production/ProductionLogs.h"
 #include "core/production/encoder/LeadingSound.h"
+#include "core/project/SettingWords.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,8 +19,8 @@ class MclEncoder;
 // the size dialog and the output file.
 struct EncodingSettings {
     QString type = QStringLiteral("DVD");                 // Edit_VCDSVCDDVD_leixing
-    QString system = QStringLiteral("PAL");               // Edit_VCDSVCDDVD_zhishi
-    QString quality = QStringLiteral("gaoqing_huazhi");   // Edit_huanmian_zhiliang
+    QString system = kSystemPal;                          // Edit_VCDSVCDDVD_zhishi
+    QString quality = kQualityHigh;                       // Edit_huanmian_zhiliang
     QSize frameSize{1280, 720};                           // W x H
     QString codec = QStringLiteral("H.264");              // video codec of an MP4 album: "H.264" or "H.265"
     bool keepDuration = true;                             // chkKeepDuration

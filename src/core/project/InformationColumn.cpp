@@ -1,32 +1,33 @@
 #include "core/project/InformationColumn.h"
 
 #include "core/project/Project.h"
+#include "core/project/SettingWords.h"
 
 namespace album {
 
 QString AlbumLengthSummary(const ProjectSettings &settings)
 {
-    if (settings.Edit_tongbu_shezhi == QLatin1String("sui_zhaopian_tongbu"))
+    if (settings.Edit_tongbu_shezhi == kLengthFollowsPhotos)
         return QStringLiteral("相片为准");
-    if (settings.Edit_tongbu_shezhi == QLatin1String("sui_yinyue_tongbu"))
+    if (settings.Edit_tongbu_shezhi == kLengthFollowsMusic)
         return QStringLiteral("音乐为准");
     return {};
 }
 
 QString pictureQualitySummary(const ProjectSettings &settings)
 {
-    if (settings.Edit_huanmian_zhiliang == QLatin1String("yiban_huazhi"))
+    if (settings.Edit_huanmian_zhiliang == kQualityNormal)
         return QStringLiteral("一般画质");
-    if (settings.Edit_huanmian_zhiliang == QLatin1String("gaoqing_huazhi"))
+    if (settings.Edit_huanmian_zhiliang == kQualityHigh)
         return QStringLiteral("高清画质");
     return {};
 }
 
 QString televisionSystemSummary(const ProjectSettings &settings)
 {
-    if (settings.Edit_VCDSVCDDVD_zhishi == QLatin1String("PAL"))
+    if (settings.Edit_VCDSVCDDVD_zhishi == kSystemPal)
         return QStringLiteral("PAL制式");
-    if (settings.Edit_VCDSVCDDVD_zhishi == QLatin1String("NTSC"))
+    if (settings.Edit_VCDSVCDDVD_zhishi == kSystemNtsc)
         return QStringLiteral("NTSC制式");
     return {};
 }

@@ -1,6 +1,7 @@
 #include "core/project/OtherSettings.h"
 
 #include "core/project/ProjectSettings.h"
+#include "core/project/SettingWords.h"
 
 namespace album {
 
@@ -37,11 +38,11 @@ QList<OtherSettingGroup> OtherSettingGroups()
     return {
         {OtherSetting::TelevisionSystem,
          QStringLiteral("电视制式"),
-         {{{QStringLiteral("PAL制式"), QStringLiteral("PAL")}, {QStringLiteral("NTSC制式"), QStringLiteral("NTSC")}}}},
+         {{{QStringLiteral("PAL制式"), kSystemPal}, {QStringLiteral("NTSC制式"), kSystemNtsc}}}},
         {OtherSetting::PictureQuality,
          QStringLiteral("画面质量"),
-         {{{QStringLiteral("一般画质"), QStringLiteral("yiban_huazhi")},
-           {QStringLiteral("高清画质"), QStringLiteral("gaoqing_huazhi")}}}},
+         {{{QStringLiteral("一般画质"), kQualityNormal},
+           {QStringLiteral("高清画质"), kQualityHigh}}}},
         {OtherSetting::LandscapeCrop,
          QStringLiteral("导入照片时，对横照片的剪裁效果   (支持单张照片模板效果)"),
          {{cropOption(QStringLiteral("横照片剪裁成全屏效果")), cropOption(QStringLiteral("横照片剪裁成模板特效默认效果"))}}},

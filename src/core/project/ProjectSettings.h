@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/project/SettingWords.h"
+
+#include <QSize>
 #include <QString>
 
 namespace album {
@@ -10,11 +13,11 @@ struct ProjectSettings {
     // Album type: "VCD", "SVCD", "DVD", "AVI", "MP4" or "XLTP" (picture sequence).
     QString Edit_VCDSVCDDVD_leixing = QStringLiteral("DVD");
     // Television system: "PAL" or "NTSC".
-    QString Edit_VCDSVCDDVD_zhishi = QStringLiteral("PAL");
+    QString Edit_VCDSVCDDVD_zhishi = kSystemPal;
     // Picture quality: "yiban_huazhi" or "gaoqing_huazhi".
-    QString Edit_huanmian_zhiliang = QStringLiteral("gaoqing_huazhi");
+    QString Edit_huanmian_zhiliang = kQualityHigh;
     // Album length mode.
-    QString Edit_tongbu_shezhi = QStringLiteral("sui_zhaopian_tongbu");
+    QString Edit_tongbu_shezhi = kLengthFollowsPhotos;
     // Number of template instances in use.
     QString Edit_mobanleijia_sum = QStringLiteral("0");
     // Extensions of the working files; never changed while the program runs.
@@ -49,5 +52,9 @@ struct ProjectSettings {
     // "H.264" or "H.265".
     QString Mp4VideoCodecSetting = QStringLiteral("H.264");
 };
+
+// The photo grid's cell size from Edit_xiangpian_Width and _Height; a side
+// that is no positive number counts as 180.
+QSize PhotoGridCellSize(const ProjectSettings &settings);
 
 }  // namespace album

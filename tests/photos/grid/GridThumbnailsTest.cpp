@@ -1,6 +1,7 @@
 #include "AlbumFixture.h"
 
 #include "core/photos/grid/GridThumbnails.h"
+#include "core/photos/pictures/GridThumbnail.h"
 #include "core/image/BmpFile.h"
 #include "core/platform/FolderOps.h"
 
@@ -44,6 +45,29 @@ TEST_F(GridThumbnailsTest, EveryThumbnailIsReadInItsPlaceAndMissingOrDamagedOnes
     EXPECT_EQ(some[0].pixelColor(0, 0), QColor(61, 255 - 61, 100));
     EXPECT_EQ(some[2].pixelColor(0, 0), QColor(63, 255 - 63, 100));
     EXPECT_TRUE(ReadGridThumbnails(project, 0, 0).isEmpty());
+}
+
+TEST_F(GridThumbnailsTest, CellAndThumbnailBoxReadTheGridSidesAlike)
+{
+    struct Case {
+        const char *width;
+        const char *height;
+        QSize cell;
+    };
+    const Case cases[] = {
+        {"180", "180", QSize(180, 180)},
+        {"240", "120", QSize(240, 120)},
+        {"0", "abc", QSize(180, 180)},  // no positive number: the default side
+        {"-5", "", QSize(180, 180)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        project.settings.Edit_xiangpian_Width = QLatin1String(c.width);
+        project.settings.Edit_xiangpian_Height = QLatin1String(c.height);
+        EXPECT_EQ(PhotoGridCellSize(project.settings), c.cell);
+        // The thumbnails fit 30 pixels inside the cell the grid draws.
+        EXPECT_EQ(GridThumbnailBox(project), c.cell - QSize(30, 30));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/InformationColumn.h"
+#include "core/project/SettingWords.h"
 
 #include <QString>
 
@@ -19,8 +20,8 @@ struct AlbumLengthChoices {
     bool loopPictures = false;  // "以画面循环播放补充帧频"
 };
 
-inline const QString kFollowPhotos = QStringLiteral("sui_zhaopian_tongbu");
-inline const QString kFollowMusic = QStringLiteral("sui_yinyue_tongbu");
+inline const QString &kFollowPhotos = kLengthFollowsPhotos;
+inline const QString &kFollowMusic = kLengthFollowsMusic;
 
 // Opening the window: with no songs the choices return to their defaults,
 // otherwise they stay as last left.

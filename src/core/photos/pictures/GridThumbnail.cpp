@@ -13,9 +13,8 @@ namespace album {
 
 QSize GridThumbnailBox(const Project &project)
 {
-    const int w = project.settings.Edit_xiangpian_Width.toInt() - 30;
-    const int h = project.settings.Edit_xiangpian_Height.toInt() - 30;
-    return QSize(std::max(1, w), std::max(1, h));
+    const QSize cell = PhotoGridCellSize(project.settings);
+    return QSize(std::max(1, cell.width() - 30), std::max(1, cell.height() - 30));
 }
 
 QString GridThumbnailPath(const Project &project, int n)

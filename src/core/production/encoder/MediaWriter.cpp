@@ -344,6 +344,8 @@ bool MediaWriter::writeSoundUpTo(double seconds, bool last, QString *error)
             return fail(error, QStringLiteral("内存不足"), err);
         const int wanted = int(std::min<long long>(frameSamples, limit - m_audioPts));
         const int got = m_sound->read(m_audioFrame.get(), wanted);
+        if (m_sound->outOfMemory())
+            return fail(error, QStringLiteral("内存不足"), AVERROR(ENOMEM));
         if (got < wanted)
             m_soundEnded = true;
         if (got == 0)

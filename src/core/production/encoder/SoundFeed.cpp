@@ -113,28 +113,35 @@ void SoundFeed::queue(uint8_t **data, int samples)
         samples = int(std::min<long long>(samples, m_leadLeft));
         m_leadLeft -= samples;
     }
-    if (samples > 0)
-        av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(data), samples);
+    if (samples > 0 && av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(data), samples) < samples)
+        m_outOfMemory = true;
 }
 
 // Pads the leading sound with up to `samples` of silence.
 void SoundFeed::queueSilence(int samples)
 {
     samples = int(std::min<long long>(samples, m_leadLeft));
-    FramePtr silence(av_frame_alloc());
-    if (!silence || samples <= 0) {
+    if (samples <= 0) {
         m_leadLeft = 0;
+        return;
+    }
+    FramePtr silence(av_frame_alloc());
+    if (!silence) {
+        m_outOfMemory = true;
         return;
     }
     silence->format = m_format;
     silence->sample_rate = m_sampleRate;
     silence->nb_samples = samples;
     if (av_channel_layout_copy(&silence->ch_layout, &m_layout) < 0 || av_frame_get_buffer(silence.get(), 0) < 0) {
-        m_leadLeft = 0;
+        m_outOfMemory = true;
         return;
     }
     av_samples_set_silence(silence->data, 0, samples, m_layout.nb_channels, m_format);
-    av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(silence->data), samples);
+    if (av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void **>(silence->data), samples) < samples) {
+        m_outOfMemory = true;
+        return;
+    }
     m_leadLeft -= samples;
 }
 
@@ -165,14 +172,18 @@ bool SoundFeed::decodeSome()
         if (err == 0) {
             const int out = swr_get_out_samples(m_resampler.get(), m_decoded->nb_samples);
             FramePtr converted(av_frame_alloc());
-            if (!converted)
+            if (!converted) {
+                m_outOfMemory = true;
                 return false;
+            }
             converted->format = m_format;
             converted->sample_rate = m_sampleRate;
             converted->nb_samples = std::max(out, 1);
             if (av_channel_layout_copy(&converted->ch_layout, &m_layout) < 0
-                || av_frame_get_buffer(converted.get(), 0) < 0)
+                || av_frame_get_buffer(converted.get(), 0) < 0) {
+                m_outOfMemory = true;
                 return false;
+            }
             const int got = swr_convert(m_resampler.get(), converted->data, converted->nb_samples,
                                         const_cast<const uint8_t **>(m_decoded->extended_data),
                                         m_decoded->nb_samples);
@@ -186,15 +197,19 @@ bool SoundFeed::decodeSome()
         if (err == AVERROR_EOF) {
             // Whatever the resampler still holds belongs to this song.
             FramePtr rest(av_frame_alloc());
-            if (rest && av_channel_layout_copy(&rest->ch_layout, &m_layout) >= 0) {
-                rest->format = m_format;
-                rest->nb_samples = 4096;
-                if (av_frame_get_buffer(rest.get(), 0) == 0) {
-                    const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
-                    if (got > 0)
-                        queue(rest->data, got);
-                }
+            if (!rest || av_channel_layout_copy(&rest->ch_layout, &m_layout) < 0) {
+                m_outOfMemory = true;
+                return false;
             }
+            rest->format = m_format;
+            rest->nb_samples = 4096;
+            if (av_frame_get_buffer(rest.get(), 0) < 0) {
+                m_outOfMemory = true;
+                return false;
+            }
+            const int got = swr_convert(m_resampler.get(), rest->data, rest->nb_samples, nullptr, 0);
+            if (got > 0)
+                queue(rest->data, got);
             return false;
         }
         if (err != AVERROR(EAGAIN)) {
@@ -220,7 +235,7 @@ bool SoundFeed::decodeSome()
 
 int SoundFeed::read(AVFrame *frame, int samples)
 {
-    while (av_audio_fifo_size(m_fifo.get()) < samples) {
+    while (!m_outOfMemory && av_audio_fifo_size(m_fifo.get()) < samples) {
         if (m_leadLeft > 0) {
             fillLead();
             continue;
@@ -237,6 +252,8 @@ int SoundFeed::read(AVFrame *frame, int samples)
         if (!decodeSome())
             closeSong();
     }
+    if (m_outOfMemory)
+        return 0;
     const int got = av_audio_fifo_read(m_fifo.get(), reinterpret_cast<void **>(frame->data), samples);
     if (got > 0)
         m_samplesRead += got;

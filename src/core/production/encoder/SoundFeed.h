@@ -31,6 +31,11 @@ public:
     // must not be read.
     bool isReady() const { return m_decoded && m_packet && m_fifo && m_layoutCopied; }
 
+    // True once decoded samples could not be kept for want of memory. The feed
+    // then hands out nothing more: the sound would otherwise come out shorter
+    // than the songs and drift from the pictures without anyone noticing.
+    bool outOfMemory() const { return m_outOfMemory; }
+
     // Samples handed out so far.
     long long samplesRead() const { return m_samplesRead; }
 
@@ -66,6 +71,7 @@ private:
     bool m_leadOpened = false;
     bool m_inLead = false;  // the leading file is being decoded
     bool m_layoutCopied = false;
+    bool m_outOfMemory = false;
 };
 
 }  // namespace album
