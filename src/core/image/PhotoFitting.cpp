@@ -1,6 +1,7 @@
 #include "core/image/PhotoFitting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -21,6 +22,14 @@ void requireArea(QSize photo)
 }
 
 }  // namespace
+
+QSize ScaleSize(QSize size, double factor)
+{
+    if (factor == 1.0)
+        return size;
+    return QSize(std::max(1, int(std::lround(size.width() * factor))),
+                 std::max(1, int(std::lround(size.height() * factor))));
+}
 
 QSize FitIntoBox(QSize photo, QSize box)
 {

@@ -45,6 +45,10 @@ int SlotSide(const QString &cell);
 // thumbnails. No side comes out below one pixel.
 QSize FitIntoBox(QSize photo, QSize box);
 
+// `size` times `factor`, each side rounded and at least one pixel; a factor
+// of 1 leaves the size as it is.
+QSize ScaleSize(QSize size, double factor);
+
 // The canvas and drawn size of a photo (displayed width × height) for a slot.
 // A slot with both sides set is covered by the photo; a slot with a side of
 // zero (or less) uses the free 1920 × 1080 rules and `settings`. No side comes

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace album {
@@ -26,12 +25,6 @@ QByteArray fileBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-QSize scaledSize(QSize size, double scale)
-{
-    return QSize(std::max(1, int(std::lround(size.width() * scale))),
-                 std::max(1, int(std::lround(size.height() * scale))));
 }
 
 // Whether the slot picture file still is exactly what the import wrote for
@@ -74,7 +67,7 @@ DetailPictures PrepareLargeSlotPictures(const Project &project, double scale, co
             if (!IsImportedSlotPicture(project, row, written))
                 continue;
             const SlotLayout slot = SlotLayoutOfRow(row, project.settings);
-            const DecodedPhoto photo(row[PhotoCol::Location], {scaledSize(slot.drawn, scale)});
+            const DecodedPhoto photo(row[PhotoCol::Location], {ScaleSize(slot.drawn, scale)});
             const QString target = folder + QLatin1Char('/') + row[PhotoCol::InstanceFolder] + QLatin1Char('/')
                                    + row[PhotoCol::SlotPicture] + QStringLiteral(".jpg");
             EnsureFolder(QFileInfo(target).path());

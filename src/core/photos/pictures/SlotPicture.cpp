@@ -9,9 +9,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cmath>
-
 namespace album {
 
 FitSettings CropSettings(const ProjectSettings &settings)
@@ -54,14 +51,8 @@ QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &setting
                           double scale)
 {
     const SlotLayout layout = SlotLayoutOfRow(row, settings);
-    const auto scaled = [scale](QSize size) {
-        if (scale == 1.0)
-            return size;
-        return QSize(std::max(1, int(std::lround(size.width() * scale))),
-                     std::max(1, int(std::lround(size.height() * scale))));
-    };
-    const QSize canvasSize = scaled(layout.canvas);
-    const QSize drawn = scaled(layout.drawn);
+    const QSize canvasSize = ScaleSize(layout.canvas, scale);
+    const QSize drawn = ScaleSize(layout.drawn, scale);
     const QSize visible = drawn.boundedTo(canvasSize);
     const QImage shown = photo.renderTopLeft(drawn, visible);
     return RenderOnCanvas(shown, canvasSize, visible);

@@ -1,5 +1,6 @@
 #include "core/render/player/LoadedMovie.h"
 
+#include "core/image/PhotoFitting.h"
 #include "core/render/player/MovieAssetPath.h"
 #include "core/render/player/PictureFile.h"
 #include "core/render/player/RendererPictureBytes.h"
@@ -10,8 +11,6 @@
 
 #include <rlottie.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 
@@ -117,14 +116,10 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
     if (content.picture.isNull())
         return false;
     const double scale = m_detail.scale;
-    const auto scaled = [](QSize size, double factor) {
-        return QSize(std::max(1, int(std::lround(size.width() * factor))),
-                     std::max(1, int(std::lround(size.height() * factor))));
-    };
     picture.box = picture.asset.fit == PictureFitMode::Frame
-                      ? frameBoxForPicture(scaled(content.picture.size(), 1.0 / scale), picture.asset.box)
+                      ? frameBoxForPicture(ScaleSize(content.picture.size(), 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
-    picture.fine = scaled(picture.box, scale);
+    picture.fine = ScaleSize(picture.box, scale);
     picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
     picture.problem.clear();
     picture.ready = true;
