@@ -2,7 +2,7 @@
 // on closing, the animated preview and drag reordering of the list.
 
 #include "DialogFit.h"
-#include "EffectEditorSupport.h"
+#include "WidgetInput.h"
 #include "WindowTestSupport.h"
 
 #include "app/effects/CaptionEditorDialog.h"

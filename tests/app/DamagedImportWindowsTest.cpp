@@ -7,6 +7,7 @@
 #include "app/frame/MessageBoxDialog.h"
 
 #include "app/common/ContentAreaPanel.h"
+#include "WidgetInput.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -18,18 +19,6 @@ using namespace album;
 using namespace album::test;
 
 namespace {
-
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The JPEG with its frame header claiming `size`.
 QByteArray claiming(QByteArray jpeg, QSize size)
@@ -50,7 +39,7 @@ TEST(DamagedImportWindowsTest, PhotoNoticeNamesTheTooLargeAndTheIncompletePhotos
     TForm1 &window = *f.window;
     const Project &project = window.project();
     const QStringList photos = f.writePhotos(2);
-    const QByteArray jpeg = readAll(photos[0]);
+    const QByteArray jpeg = readBytes(photos[0]);
     ASSERT_FALSE(jpeg.isEmpty());
     const QString huge = f.dir.at(QStringLiteral("photos/huge.jpg"));
     writeFile(huge, claiming(jpeg, {65000, 65000}));

@@ -18,7 +18,7 @@ using namespace album;
 
 namespace {
 
-constexpr int kWait = 5000;  // upper bound only: the cycles below take a few dozen milliseconds
+constexpr int kHintWait = 5000;  // upper bound only: the cycles below take a few dozen milliseconds
 
 // A hint that waits 20 ms, steps every millisecond and holds 20 ms, on a
 // 1920 x 1080 screen with the pointer at (400, 300).
@@ -97,13 +97,13 @@ TEST(HintWindowTest, FadesInAfterTheDelayHoldsThenFadesOutAndCloses)
     EXPECT_EQ(f.hint.counter(), 0);
     EXPECT_EQ(f.hint.windowOpacity(), 0.0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.isVisible(); }, kWait));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.isVisible(); }, kHintWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kHintWait));
     EXPECT_DOUBLE_EQ(f.hint.windowOpacity(), 1.0);
     EXPECT_TRUE(f.hint.isFadingOut()) << "holding";
     EXPECT_FALSE(f.hint.isFadingIn());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isVisible(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isVisible(); }, kHintWait));
     EXPECT_EQ(f.hint.counter(), 0);
     EXPECT_EQ(f.hint.windowOpacity(), 0.0);
     EXPECT_FALSE(f.hint.isFadingOut());
@@ -125,7 +125,7 @@ TEST(HintWindowTest, PointerThatLeavesBeforeTheDelayNeverSeesIt)
     f.hint.ShowFadingHint(QStringLiteral("全屏"));
     f.hint.DismissFadingHint();
     EXPECT_FALSE(f.hint.isFadingIn());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isFadingOut(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isFadingOut(); }, kHintWait));
     EXPECT_EQ(shown.count(), 0);
     EXPECT_FALSE(f.hint.isVisible());
     EXPECT_EQ(f.hint.counter(), 0);
@@ -136,11 +136,11 @@ TEST(HintWindowTest, DismissFadesOutAtOnce)
 {
     HintFixture f({1, 1, 600000});
     f.hint.ShowFadingHint(QStringLiteral("窗体放大"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kHintWait));
     ASSERT_TRUE(f.hint.isVisible());
     f.hint.DismissFadingHint();
     EXPECT_EQ(f.hint.cycle().fadeOutInterval(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isVisible(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.hint.isVisible(); }, kHintWait));
     EXPECT_EQ(f.hint.counter(), 0);
 }
 
@@ -154,7 +154,7 @@ TEST(HintWindowTest, PlacedByThePointerAndKeptOnTheScreen)
         HintFixture f({1, 1, 600000});
         f.pointer = c.pointer;
         f.hint.ShowFadingHint(QStringLiteral("启动窗体"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kWait));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kHintWait));
         const QSize size = f.hint.size();
         const QPoint expected = c.nearCorner
                                     ? QPoint(1920 - size.width() - 5, c.pointer.y() + 10 - size.height() - 12)
@@ -174,7 +174,7 @@ TEST(HintWindowTest, ShowingDoesNotTakeTheActiveWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     HintFixture f({1, 1, 600000});
     f.hint.ShowFadingHint(QStringLiteral("全屏"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kHintWait));
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &main);
 }
@@ -184,7 +184,7 @@ TEST(HintWindowTest, NewHintRestartsFromHidden)
 {
     HintFixture f({1, 1, 600000});
     f.hint.ShowFadingHint(QStringLiteral("全屏"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.hint.counter() == 255; }, kHintWait));
     f.hint.ShowFadingHint(QStringLiteral("退出软件"));
     EXPECT_FALSE(f.hint.isVisible());
     EXPECT_EQ(f.hint.counter(), 0);
@@ -219,7 +219,7 @@ TEST(HoverHintTest, EnterShowsPressAndLeaveDismiss)
     QSignalSpy pressed(w.button, &QPushButton::pressed);
 
     QTest::mouseMove(w.button, QPoint(30, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kHintWait));
     EXPECT_EQ(hint.text(), QStringLiteral("支持多个相片文件一起添加使用"));
     EXPECT_TRUE(w.button->toolTip().isEmpty());
 
@@ -232,9 +232,9 @@ TEST(HoverHintTest, EnterShowsPressAndLeaveDismiss)
     // Back in: the hint starts again; out onto another widget: it goes.
     QTest::mouseMove(&w.window, QPoint(380, 180));
     QTest::mouseMove(w.button, QPoint(40, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kHintWait));
     QTest::mouseMove(w.other, QPoint(30, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.isFadingIn(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.isFadingIn(); }, kHintWait));
     EXPECT_TRUE(hint.isFadingOut());
     EXPECT_EQ(hint.counter(), 255);
 }
@@ -252,7 +252,7 @@ TEST(HoverHintTest, EmptyTextAttachesNothing)
     EXPECT_TRUE(hint.text().isEmpty());
     // The same hint still serves the other widget.
     QTest::mouseMove(w.other, QPoint(30, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.isFadingIn(); }, kHintWait));
     EXPECT_EQ(hint.text(), QStringLiteral("添加音乐"));
 }
 

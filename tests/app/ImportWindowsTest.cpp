@@ -6,6 +6,7 @@
 
 #include "core/music_lyrics/MusicLyricsFiles.h"
 #include "core/photos/pictures/GridThumbnail.h"
+#include "WidgetInput.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -30,12 +31,6 @@ using namespace album::test;
 namespace {
 
 const QString kMessageWindow = QStringLiteral("TForm8");  // MessageBoxDialog
-
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 // Calls `shown` with every window as it shows, before anything else happens
 // in it.

@@ -13,6 +13,7 @@
 
 #include "core/workspace/AlbumWizard.h"
 #include "core/workspace/ExitCleanup.h"
+#include "WidgetInput.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,12 +32,6 @@ using namespace album::test;
 namespace {
 
 const QString kNoPhotos = QStringLiteral("没有添加相片文件！");
-
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 TEST(MainWindowTest, StartupLaysOutTheStartLayoutAndPreparesTheFolders)
 {

@@ -27,7 +27,7 @@ using namespace album::test;
 
 namespace {
 
-const QString kWu = QStringLiteral("wu");
+const QString kTileWu = QStringLiteral("wu");
 const QStringList kSongs{QStringLiteral("春天"), QStringLiteral("夏天"), QStringLiteral("秋天")};
 const QStringList kLyrics{QStringLiteral("晨歌"), QStringLiteral("午歌"), QStringLiteral("晚歌")};
 
@@ -44,7 +44,7 @@ struct GridFixture {
     TForm1 &window() { return *f.window; }
     Project &project() { return f.window->project(); }
     QStringList songs() { return columnOf(project().MusicTable, MusicCol::FileName); }
-    QByteArray picture(int number) { return fileBytes(MusicTilePicturePath(project(), number)); }
+    QByteArray picture(int number) { return readBytes(MusicTilePicturePath(project(), number)); }
 
     MainWindowFixture f{Edition::Lite};
     MusicLyricsTileGrid *grid = nullptr;
@@ -342,8 +342,8 @@ TEST(MusicLyricsTileGridTest, DeletingTheSecondSongRenumbersTheThird)
     EXPECT_FALSE(g.grid->hoverFrame()->isVisible());
     // 午歌 was 夏天's: released; the others keep their songs.
     EXPECT_EQ(columnOf(g.project().LyricsTable, LyricsCol::BoundMusicName),
-              (QStringList{QStringLiteral("春天"), kWu, QStringLiteral("秋天")}));
-    EXPECT_EQ(g.project().LyricsTable.cell(1, LyricsCol::BoundMusicKey), kWu);
+              (QStringList{QStringLiteral("春天"), kTileWu, QStringLiteral("秋天")}));
+    EXPECT_EQ(g.project().LyricsTable.cell(1, LyricsCol::BoundMusicKey), kTileWu);
     EXPECT_EQ(g.project().LyricsTable.cell(0, LyricsCol::BoundMusicKey), lyricsOfFirst);
 
     // The mirror image from the lyrics list: 晨歌 goes, 春天 is released.
@@ -358,7 +358,7 @@ TEST(MusicLyricsTileGridTest, DeletingTheSecondSongRenumbersTheThird)
     EXPECT_EQ(seen.last().question, QStringLiteral("确定删除这个歌词文件吗？"));
     EXPECT_EQ(columnOf(g.project().LyricsTable, LyricsCol::FileName),
               (QStringList{QStringLiteral("午歌"), QStringLiteral("晚歌")}));
-    EXPECT_EQ(columnOf(g.project().MusicTable, MusicCol::BoundLyricsName), (QStringList{kWu, QStringLiteral("晚歌")}));
+    EXPECT_EQ(columnOf(g.project().MusicTable, MusicCol::BoundLyricsName), (QStringList{kTileWu, QStringLiteral("晚歌")}));
     EXPECT_EQ(tileGrid(g.window(), ContentArea::Lyrics)->tileCount(), 2);
     EXPECT_FALSE(QFile::exists(LyricsTilePicturePath(g.project(), 3)));
 }

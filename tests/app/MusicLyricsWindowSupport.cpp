@@ -26,7 +26,7 @@ void addCopies(MainWindowFixture &f, const QStringList &names, const QString &ex
     QStringList copies;
     for (const QString &name : names) {
         const QString copy = f.dir.at(QStringLiteral("chosen/") + name + extension);
-        writeFile(copy, fileBytes(sample));
+        writeFile(copy, readBytes(sample));
         copies << copy;
     }
     const int before = (f.window->project().*table).rowCount();
@@ -111,12 +111,6 @@ QStringList columnOf(const Table &table, int column)
     for (int r = 0; r < table.rowCount(); ++r)
         cells << table.cell(r, column);
     return cells;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace album::test

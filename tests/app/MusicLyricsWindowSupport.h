@@ -52,6 +52,5 @@ ModalAnswerer::Handler answerConfirmations(bool accept, QList<ConfirmationSeen> 
 
 // One column of a table, all rows.
 QStringList columnOf(const Table &table, int column);
-QByteArray fileBytes(const QString &path);
 
 }  // namespace album::test

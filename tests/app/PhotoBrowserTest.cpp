@@ -12,6 +12,7 @@
 #include "core/photos/browser/BrowserLayout.h"
 #include "core/photos/browser/BrowserThumbnail.h"
 #include "core/platform/ColourNumber.h"
+#include "WidgetInput.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -37,12 +38,6 @@ PhotoBrowserTimings shortTimings()
     timings.loadingDelayMs = 1;
     timings.preview = {1, 1, 1};
     return timings;
-}
-
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 void clickItem(QListWidget *list, int index)

@@ -29,12 +29,6 @@ using namespace album::test;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Adds `count` photos in four colour quadrants ("quadrants1" ...) through "添加相片".
 void addQuadrantPhotos(MainWindowFixture &f, int count)
 {
@@ -104,7 +98,7 @@ TEST(PhotoCropWindowTest, DragResizeAndCropChangeTheSlotPicture)
     addQuadrantPhotos(f, 2);
     Project &project = f.window->project();
     const QString slotPath = SlotPicturePath(project, project.PhotoTable.row(1));
-    const QByteArray before = fileBytes(slotPath);
+    const QByteArray before = readBytes(slotPath);
     ASSERT_FALSE(before.isEmpty());
     const QSize canvasBefore = QImage(slotPath, "JPEG").size();
     const QRect normal = DefaultCropRect(project, 1);
@@ -164,7 +158,7 @@ TEST(PhotoCropWindowTest, DragResizeAndCropChangeTheSlotPicture)
 
         QTest::mouseClick(dialog.cropButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("已剪裁：quadrants2"));
-        EXPECT_NE(fileBytes(slotPath), before);
+        EXPECT_NE(readBytes(slotPath), before);
         EXPECT_EQ(QImage(slotPath, "JPEG").size(), canvasBefore);
 
         // "还原" puts the frame back where the normal fitting is; the crop stays applied.
@@ -236,7 +230,7 @@ TEST(PhotoCropWindowTest, EnterCropsEscapeClosesAndAnUnreadablePhotoCannotBeCrop
     addQuadrantPhotos(f, 2);
     Project &project = f.window->project();
     const QString slotPath = SlotPicturePath(project, project.PhotoTable.row(0));
-    const QByteArray before = fileBytes(slotPath);
+    const QByteArray before = readBytes(slotPath);
     const QString gone = project.PhotoTable.cell(1, PhotoCol::Location);
     ASSERT_TRUE(QFile::remove(gone));
 
@@ -253,7 +247,7 @@ TEST(PhotoCropWindowTest, EnterCropsEscapeClosesAndAnUnreadablePhotoCannotBeCrop
         EXPECT_EQ(view->frame().bottomRight(), normal.bottomRight());
         QTest::keyClick(view, Qt::Key_Return);
         EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("已剪裁：quadrants1"));
-        EXPECT_NE(fileBytes(slotPath), before);
+        EXPECT_NE(readBytes(slotPath), before);
 
         // The photo that is gone shows why and offers nothing to apply.
         dialog.photoList()->setCurrentRow(1);

@@ -51,7 +51,7 @@ QStringList column(const Project &project, int c)
     return cells;
 }
 
-QStringList captions(const PhotoGrid &grid)
+QStringList gridCaptions(const PhotoGrid &grid)
 {
     QStringList texts;
     for (int i = 0; i < grid.cellCount(); ++i)
@@ -220,7 +220,7 @@ TEST(PhotoDeletionWindowsTest, CancellingTheRefillKeepsBothPhotosAndAPhotoChosen
     remainingThumbnails.removeAt(1);
     EXPECT_EQ(thumbnailFiles(project), remainingThumbnails);
     EXPECT_EQ(QDir(project.paths().photoThumbnails()).entryList(QDir::Files).size(), 5);
-    EXPECT_EQ(captions(grid), listNames(project));
+    EXPECT_EQ(gridCaptions(grid), listNames(project));
     EXPECT_EQ(grid.cellCount(), 5);
     EXPECT_EQ(window.area(ContentArea::Photos)->rowCount(), 5);
     EXPECT_EQ(window.state().Edit_xiangpian_down_id, QStringLiteral("wu"));
@@ -247,7 +247,7 @@ TEST(PhotoDeletionWindowsTest, TheRandomRefillFillsTheSlotWithAnotherPhotoOfTheA
     for (int i : {0, 1, 3, 4, 5})
         another = another || near(slot, photoColour(i));
     EXPECT_TRUE(another);
-    EXPECT_EQ(captions(*album.grid), listNames(project));
+    EXPECT_EQ(gridCaptions(*album.grid), listNames(project));
     EXPECT_EQ(thumbnailFiles(project).size(), 5);
 }
 
@@ -339,7 +339,7 @@ TEST(PhotoDeletionWindowsTest, NothingSelectedIsRefusedAndDeletingAllBringsThePa
     EXPECT_EQ(thumbnailFiles(project), remaining);
     EXPECT_EQ(column(project, PhotoCol::InstanceFolder), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_FALSE(QDir(project.paths().instanceFolder(6)).exists());
-    EXPECT_EQ(captions(grid), listNames(project));
+    EXPECT_EQ(gridCaptions(grid), listNames(project));
     expectPreviewReset(window);
 
     // Everything goes: the empty area's pattern is back.

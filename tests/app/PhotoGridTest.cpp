@@ -59,24 +59,6 @@ QStringList captions(const PhotoGrid &grid)
     return texts;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Presses cell `cell` with the left button, moves it by `by` and lets it go.
-void dragCell(PhotoGrid &grid, int cell, QPoint by)
-{
-    QWidget *content = grid.content();
-    const QPoint start = cellMiddle(grid, cell);
-    QTest::mouseMove(content, start);
-    QTest::mousePress(content, Qt::LeftButton, {}, start);
-    QTest::mouseMove(content, start + by / 2);
-    QTest::mouseMove(content, start + by);
-    QTest::mouseRelease(content, Qt::LeftButton, {}, start + by);
-}
-
 void turnWheel(QWidget *widget, QPoint pos, int angleDelta)
 {
     QWheelEvent wheel(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
@@ -322,7 +304,7 @@ TEST(PhotoGridTest, DroppingACellWithin49PixelsOfAnotherExchangesTheirPhotos)
         const QList<QByteArray> thumbnails = thumbnailFiles(project);
         QList<QByteArray> slotPictures;
         for (int n = 1; n <= 6; ++n)
-            slotPictures << fileBytes(project.paths().instanceFolder(n) + "picture_1.rar");
+            slotPictures << readBytes(project.paths().instanceFolder(n) + "picture_1.rar");
         const QStringList names = captions(grid);
         const QImage partnerPicture = c.partner >= 0 ? grid.picture(c.partner).toImage() : QImage();
         const QRect home = grid.cellRect(c.cell);
@@ -364,7 +346,7 @@ TEST(PhotoGridTest, DroppingACellWithin49PixelsOfAnotherExchangesTheirPhotos)
         // pictures went with their folders.
         EXPECT_EQ(thumbnailFiles(project), expectedThumbnails);
         for (int n = 1; n <= 6; ++n) {
-            EXPECT_EQ(fileBytes(project.paths().instanceFolder(n) + "picture_1.rar"), expectedSlotPictures[n - 1]) << n;
+            EXPECT_EQ(readBytes(project.paths().instanceFolder(n) + "picture_1.rar"), expectedSlotPictures[n - 1]) << n;
             EXPECT_TRUE(QFile::exists(InstanceMoviePath(project, n))) << n;
         }
         // The grid and the list show it.

@@ -2,7 +2,7 @@
 // decoration preview, and the copy into the project on closing.
 
 #include "DialogFit.h"
-#include "EffectEditorSupport.h"
+#include "WidgetInput.h"
 #include "WindowTestSupport.h"
 
 #include "app/effects/PictureEffectEditorDialog.h"

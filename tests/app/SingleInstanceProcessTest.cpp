@@ -37,7 +37,7 @@ bool lockHeld(const QString &title)
     return true;
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms)
+bool pollUntil(const std::function<bool()> &condition, int ms)
 {
     QElapsedTimer timer;
     timer.start();
@@ -90,9 +90,9 @@ TEST(SingleInstanceProcessTest, SecondCopyOfAnEditionEndsWhileTheOtherEditionRun
     const QString liteTitle = programTitle(Edition::Lite);
     Program first(programs.path() + "/albumstudio-pro", env);
     ASSERT_TRUE(first.process().waitForStarted(5000));
-    ASSERT_TRUE(waitFor([&] { return lockHeld(proTitle); }, 10000));
+    ASSERT_TRUE(pollUntil([&] { return lockHeld(proTitle); }, 10000));
     // Its working folders appear beside the program.
-    EXPECT_TRUE(waitFor([&] { return QFileInfo(programs.path() + "/smxcwjj/tp_wj/tp_slt_1").isDir(); }, 10000));
+    EXPECT_TRUE(pollUntil([&] { return QFileInfo(programs.path() + "/smxcwjj/tp_wj/tp_slt_1").isDir(); }, 10000));
 
     Program second(programs.path() + "/albumstudio-pro", env);
     ASSERT_TRUE(second.process().waitForFinished(10000));
@@ -101,7 +101,7 @@ TEST(SingleInstanceProcessTest, SecondCopyOfAnEditionEndsWhileTheOtherEditionRun
 
     Program lite(programs.path() + "/albumstudio-lite", env);
     ASSERT_TRUE(lite.process().waitForStarted(5000));
-    EXPECT_TRUE(waitFor([&] { return lockHeld(liteTitle); }, 10000));
+    EXPECT_TRUE(pollUntil([&] { return lockHeld(liteTitle); }, 10000));
     EXPECT_FALSE(lite.process().waitForFinished(1000));
     EXPECT_EQ(lite.process().state(), QProcess::Running);
     EXPECT_TRUE(QFileInfo(programs.path() + "/smxcwjj/2_tp_wj/tp_slt_1").isDir());

@@ -9,6 +9,7 @@
 #include "core/templates/PackagePayload.h"
 #include "core/templates/TemplateFit.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
+#include "WidgetInput.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,12 +26,6 @@ using namespace album::test;
 
 namespace {
 
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 void clickItem(QListWidget *list, QListWidgetItem *item)
 {
     ASSERT_NE(item, nullptr);
@@ -45,12 +40,6 @@ QListWidgetItem *kindItem(QListWidget *kinds, TemplateKind kind)
             return kinds->item(i);
     }
     return nullptr;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A main window with two landscape photos and one portrait photo imported
@@ -171,7 +160,7 @@ TEST(TemplateManagementWindowTest, ChangingAnInstanceTemplateFromTheCommand)
     EXPECT_EQ(statusAfter, QStringLiteral("相片 photo1 已更换为模板 ") + QString::number(chosenTemplate + 1));
 
     // Its folder holds the new movie and a slot picture for the new slot.
-    EXPECT_EQ(fileBytes(InstanceMoviePath(project, landscape)), ReadPackagePayload(templateRow[TemplateCol::Location]));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, landscape)), ReadPackagePayload(templateRow[TemplateCol::Location]));
     QImageReader slot(SlotPicturePath(project, row));
     EXPECT_EQ(slot.size(), SlotLayoutOfRow(row, project.settings).canvas);
 }

@@ -9,6 +9,7 @@
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/render/TemplateMarker.h"
 #include "core/templates/preview/PreviewTree.h"
+#include "WidgetInput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +28,6 @@ namespace {
 using Phase = TemplatePreviewSession::Phase;
 
 constexpr TemplatePreviewTimings kShort{1, 1, 1};
-
-void click(QWidget *widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 // What a preview window showed, frame by frame.
 struct FrameLog {

@@ -2,7 +2,7 @@
 // karaoke style window: what each look lists, and that a stored word selects
 // its item and reads back unchanged.
 
-#include "EffectEditorSupport.h"
+#include "WidgetInput.h"
 
 #include "app/common/TextStylePicker.h"
 

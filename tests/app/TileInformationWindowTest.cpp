@@ -16,7 +16,7 @@ using album::test::tilePhotoTable;
 
 namespace {
 
-constexpr int kWait = 5000;  // upper bound only
+constexpr int kTileWait = 5000;  // upper bound only
 
 struct KindCase {
     TileKind kind;
@@ -152,7 +152,7 @@ TEST(TileInformationWindowTest, FadesInBelowThePointerWithoutCorrection)
     TileInformationWindow window(TileKind::Music, {1, 1, 600000});
     window.setPointerSource([] { return QPoint(5, 1075); });
     window.showTile(table, 0, QRect(0, 1000, 80, 80));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kTileWait));
     EXPECT_TRUE(window.isVisible());
     EXPECT_DOUBLE_EQ(window.windowOpacity(), 1.0);
     EXPECT_EQ(window.pos(), QPoint(-15, 1085));
@@ -165,7 +165,7 @@ TEST(TileInformationWindowTest, AnotherRowRestartsTheDelay)
     TileInformationWindow window(TileKind::Photo, {40, 1, 600000});
     window.setPointerSource([] { return QPoint(400, 300); });
     window.showTile(table, 0, QRect(0, 0, 10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kTileWait));
     ASSERT_TRUE(window.isVisible());
 
     window.showTile(table, 1, QRect(20, 0, 10, 10));
@@ -177,7 +177,7 @@ TEST(TileInformationWindowTest, AnotherRowRestartsTheDelay)
     EXPECT_EQ(window.shownRow(), 1);
     EXPECT_EQ(window.tileRect(), QRect(20, 0, 10, 10));
     EXPECT_EQ(window.lineTexts().value(0), QStringLiteral("横照竖照：竖照相片"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, kTileWait));
 }
 
 TEST(TileInformationWindowTest, HideTileClosesAtOnce)
@@ -186,7 +186,7 @@ TEST(TileInformationWindowTest, HideTileClosesAtOnce)
     TileInformationWindow window(TileKind::Lyrics, {1, 1, 600000});
     window.setPointerSource([] { return QPoint(400, 300); });
     window.showTile(table, 1, QRect(0, 0, 10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.counter() == 255; }, kTileWait));
     window.hideTile();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.isFadingIn());

@@ -13,7 +13,7 @@
 namespace album::test {
 namespace {
 
-const QSize kArea(513, 289);
+const QSize kPreviewArea(513, 289);
 
 TEST(CaptionPreviewClockTest, ClockIsTheTruncatedTickTimeInMinutesAndSeconds)
 {
@@ -36,12 +36,12 @@ protected:
         input.minuteEntry = time.left(2) + QStringLiteral("  分");
         input.secondEntry = time.mid(3, 2) + QStringLiteral("  秒");
         input.motionEntry = entry;
-        ASSERT_TRUE(AddCaption(captions, MotionPathTable(kArea), input, notifier));
+        ASSERT_TRUE(AddCaption(captions, MotionPathTable(kPreviewArea), input, notifier));
     }
     Table captions{captionTableCaptions()};
     RecordingNotifier notifier;
     QList<int> waits;
-    CaptionPreview preview{captions, kArea, [this](int ms) { waits << ms; }};
+    CaptionPreview preview{captions, kPreviewArea, [this](int ms) { waits << ms; }};
 };
 
 TEST_F(CaptionPreviewTest, StartingNeedsCaptionsAndForOneASelection)

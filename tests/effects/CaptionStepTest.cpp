@@ -13,7 +13,7 @@
 namespace album::test {
 namespace {
 
-const QSize kArea(513, 289);
+const QSize kStepArea(513, 289);
 
 // Captions added through the editor's add, each with a 30 x 12 label.
 class CaptionStepTest : public ::testing::Test {
@@ -25,13 +25,13 @@ protected:
         input.minuteEntry = time.left(2) + QStringLiteral("  分");
         input.secondEntry = time.mid(3, 2) + QStringLiteral("  秒");
         input.motionEntry = entry;
-        ASSERT_TRUE(AddCaption(captions, MotionPathTable(kArea), input, notifier));
+        ASSERT_TRUE(AddCaption(captions, MotionPathTable(kStepArea), input, notifier));
         CaptionLabel label;
         label.size = QSize(30, 12);
         labels.push_back(label);
     }
     QString state(int row) const { return captions.cell(row, CaptionCol::Running); }
-    void step(const QString &clock) { stepCaptions(captions, labels, clock, kArea, kCaptionStep); }
+    void step(const QString &clock) { stepCaptions(captions, labels, clock, kStepArea, kCaptionStep); }
 
     Table captions{captionTableCaptions()};
     std::vector<CaptionLabel> labels;

@@ -15,7 +15,7 @@
 namespace album {
 namespace {
 
-constexpr QSize kFrame(200, 100);
+constexpr QSize kSequenceFrame(200, 100);
 
 // What a sequence showed: every movie frame, the movies played and where the
 // first template started.
@@ -36,12 +36,12 @@ protected:
     QString writeTemplate(int number, int frames, QColor from, QColor to, bool marked = true)
     {
         test::MovieSpec movie;
-        movie.width = kFrame.width();
-        movie.height = kFrame.height();
+        movie.width = kSequenceFrame.width();
+        movie.height = kSequenceFrame.height();
         movie.frames = frames;
         if (marked)
             movie.vars = QJsonObject{{QLatin1String(kTemplateMarkerVariable), QLatin1String(kTemplateMarker)}};
-        movie.assets = {test::imageAsset("image_0", "../../pic/", "picture_0.rar", kFrame.width(), kFrame.height())};
+        movie.assets = {test::imageAsset("image_0", "../../pic/", "picture_0.rar", kSequenceFrame.width(), kSequenceFrame.height())};
         movie.layers = {test::rectangleLayer(1, QRect(30 * number, 10, 30, 80), from, to, frames),
                        test::imageLayer(2, "image_0", 0, 0, frames)};
         const QString path = m_root.at(QStringLiteral("tp_wjj/tp_wjj_%1/w_j_%1.rar").arg(number));
@@ -53,7 +53,7 @@ protected:
     void writeHandOver(const QImage &picture)
     {
         QDir().mkpath(QFileInfo(handOverPicture()).path());
-        test::writeFile(handOverPicture(), test::pictureBytes(movieFrameOverBlack(picture, kFrame), "PNG"));
+        test::writeFile(handOverPicture(), test::pictureBytes(movieFrameOverBlack(picture, kSequenceFrame), "PNG"));
     }
 
     QString handOverPicture() const { return m_root.at("pic/picture_0.rar"); }
@@ -61,12 +61,12 @@ protected:
     // Plays the sequence from template `first` to the closing movie's last frame.
     Played play(const TemplateSequenceMovies &movies, int first)
     {
-        QImage black(kFrame, QImage::Format_RGB32);
+        QImage black(kSequenceFrame, QImage::Format_RGB32);
         black.fill(Qt::black);
         writeHandOver(black);
 
         Played played;
-        TemplateSequence sequence(kFrame, kFrame, movies);
+        TemplateSequence sequence(kSequenceFrame, kSequenceFrame, movies);
         sequence.setPictureWaitMs(2000);
         TemplateSequence::Callbacks callbacks;
         callbacks.handOver = [this](const QImage &last) { writeHandOver(last); };

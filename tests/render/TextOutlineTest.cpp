@@ -25,11 +25,11 @@
 namespace album {
 namespace {
 
-const QSize kFrame(1280, 720);
+const QSize kOutlineFrame(1280, 720);
 
 QImage filledFrame(QColor colour)
 {
-    QImage frame(kFrame, QImage::Format_RGB32);
+    QImage frame(kOutlineFrame, QImage::Format_RGB32);
     frame.fill(colour);
     return frame;
 }
@@ -92,10 +92,10 @@ struct WhiteWords {
         ASSERT_TRUE(ChooseOtherSetting(album.project.settings, OtherSetting::TextOutline, option));
         OverlayClocks clocks;
         for (FrameOverlay *overlay : std::initializer_list<FrameOverlay *>{&lyrics, &karaoke, &captions})
-            overlay->start(album.project, kFrame);
+            overlay->start(album.project, kOutlineFrame);
         for (long long frame = 1; frame <= 33; ++frame) {
             for (FrameOverlay *overlay : std::initializer_list<FrameOverlay *>{&karaoke, &lyrics, &captions})
-                overlay->advance(FrameTick{frame, kFrame, &clocks});
+                overlay->advance(FrameTick{frame, kOutlineFrame, &clocks});
         }
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -21,7 +23,6 @@ bool closeTo(QRgb pixel, QColor expected, int tolerance);
 
 // Writes `bytes` to `path`, failing the test when it cannot.
 void writeBytes(const QString &path, const QByteArray &bytes);
-QByteArray readBytes(const QString &path);
 
 // Average colour of a rectangle.
 QColor averageColour(const QImage &picture, int x, int y, int width, int height);

@@ -22,6 +22,8 @@ private:
 
 // Writes `bytes` to `path`, creating its parent folders.
 void writeFile(const QString &path, const QByteArray &bytes = QByteArray("x"));
+// The whole file, or nothing when it cannot be read.
+QByteArray readBytes(const QString &path);
 // Every file and folder below `root`, as sorted relative paths (folders end in "/").
 QStringList listTree(const QString &root);
 // The folder that holds the built programs and tools.

@@ -4,6 +4,7 @@
 #include "core/templates/TemplateFolderCompaction.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/templates/TemplateParameters.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,8 @@ namespace album {
 namespace {
 
 using test::ProgramFolderFixture;
+using test::readBytes;
 using test::writeFile;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class TemplateInstancesTest : public ::testing::Test {
 protected:
@@ -61,14 +57,14 @@ TEST_F(TemplateInstancesTest, EveryNewPhotoUnwrapsItsInstanceMovie)
     EXPECT_EQ(test::listTree(project.paths().instancesRoot()),
               (QStringList{"tp_wjj_1/", "tp_wjj_1/w_j_1.rar", "tp_wjj_2/", "tp_wjj_2/w_j_2.rar"}));
     EXPECT_TRUE(test::listTree(project.paths().handOverFolder()).isEmpty());
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 1)), QByteArray("movie A"));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 2)), QByteArray("movie B"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 1)), QByteArray("movie A"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 2)), QByteArray("movie B"));
     // Run numbers 2, 3 and 4: the first instance unwrapped twice, the second once.
     const QString scratch = project.paths().animationScratch();
     EXPECT_EQ(test::listTree(scratch).size(), 3 * 22);
-    EXPECT_EQ(readAll(scratch + "wj_1_jy2-22.rar"), LayeredPackage::WrapLayer("movie A"));
-    EXPECT_EQ(readAll(scratch + "wj_1_jy3-22.rar"), LayeredPackage::WrapLayer("movie A"));
-    EXPECT_EQ(readAll(scratch + "wj_1_jy4-22.rar"), LayeredPackage::WrapLayer("movie B"));
+    EXPECT_EQ(readBytes(scratch + "wj_1_jy2-22.rar"), LayeredPackage::WrapLayer("movie A"));
+    EXPECT_EQ(readBytes(scratch + "wj_1_jy3-22.rar"), LayeredPackage::WrapLayer("movie A"));
+    EXPECT_EQ(readBytes(scratch + "wj_1_jy4-22.rar"), LayeredPackage::WrapLayer("movie B"));
     EXPECT_EQ(project.library.Edit_wj_1_jy_leijia, QStringLiteral("4"));
     EXPECT_EQ(project.library.Edit_daoru_moban_kaishishiyong_kaiguan, QStringLiteral("guan"));
     EXPECT_EQ(project.library.PhotoCopyBase, project.paths().instancesRoot() + "tp_wjj_");
@@ -91,8 +87,8 @@ TEST_F(TemplateInstancesTest, LaterImportKeepsOldInstancesAndReportsADamagedPack
     EXPECT_EQ(report.unwrapped, 1);
     EXPECT_EQ(report.damaged, QStringList{package("bad.rar")});
     EXPECT_EQ(report.notices, QStringList{DamagedPackageMessage(package("bad.rar"))});
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 1)), QByteArray("old movie"));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 3)), QByteArray("movie B"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 1)), QByteArray("old movie"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 3)), QByteArray("movie B"));
     EXPECT_FALSE(QFile::exists(InstanceMoviePath(project, 2)));
     EXPECT_EQ(project.library.Edit_wj_1_jy_leijia, QStringLiteral("15"));
     EXPECT_EQ(project.PhotoTable.rowCount(), 4);
@@ -106,7 +102,7 @@ TEST_F(TemplateInstancesTest, ClosingTemplateUnwrapsIntoItsOwnFolder)
     EXPECT_TRUE(UnpackClosingTemplate(project, notices));
     EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(test::listTree(project.paths().closingFolder()), QStringList{"w_j_zuihou.rar"});
-    EXPECT_EQ(readAll(ClosingMoviePath(project)), QByteArray("closing movie"));
+    EXPECT_EQ(readBytes(ClosingMoviePath(project)), QByteArray("closing movie"));
     EXPECT_TRUE(QFile::exists(project.paths().animationScratch() + "w_j_zuihou-22.rar"));
 
     writeFile(project.paths().closingPackage(), "broken");
@@ -134,10 +130,10 @@ TEST_F(TemplateInstancesTest, CompactingNumbersInstancesInAlbumOrder)
               (QStringList{"tp_wjj_1/", "tp_wjj_1/picture_1.rar", "tp_wjj_1/w_j_1.rar", "tp_wjj_2/",
                            "tp_wjj_2/picture_1.rar", "tp_wjj_2/w_j_2.rar", "tp_wjj_3/", "tp_wjj_3/picture_1.rar",
                            "tp_wjj_3/w_j_3.rar"}));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 1)), QByteArray("movie 3"));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 2)), QByteArray("movie 1"));
-    EXPECT_EQ(readAll(project.paths().instanceFolder(2) + "picture_1.rar"), QByteArray("slot of 1"));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 3)), QByteArray("movie 4"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 1)), QByteArray("movie 3"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 2)), QByteArray("movie 1"));
+    EXPECT_EQ(readBytes(project.paths().instanceFolder(2) + "picture_1.rar"), QByteArray("slot of 1"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 3)), QByteArray("movie 4"));
     // The thumbnail state is left as it was.
     EXPECT_EQ(project.PhotoTable.cell(1, PhotoCol::ThumbnailDone), QStringLiteral("jiancai_no"));
 }
@@ -150,7 +146,7 @@ TEST_F(TemplateInstancesTest, CompactingAfterDeletingTheMiddleInstance)
     addPhoto("3", package("x.rar"), "jiancai_yes");
     EXPECT_EQ(CompactTemplateFolders(project), 2);
     EXPECT_EQ(project.PhotoTable.cell(1, PhotoCol::InstanceFolder), QStringLiteral("2"));
-    EXPECT_EQ(readAll(InstanceMoviePath(project, 2)), QByteArray("movie 3"));
+    EXPECT_EQ(readBytes(InstanceMoviePath(project, 2)), QByteArray("movie 3"));
     EXPECT_FALSE(QDir(project.paths().instanceFolder(3)).exists());
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFrameWidth = 1920;
 
-QString addLine(const QString &start, const QString &end, const QString &lyric, const QString &durations)
+QString scriptLine(const QString &start, const QString &end, const QString &lyric, const QString &durations)
 {
     return QStringLiteral("karaoke.add('%1', '%2', '%3', '%4');").arg(start, end, lyric, durations);
 }
@@ -47,10 +47,10 @@ protected:
 
 TEST_F(KaraokeScheduleTest, LinesAppearOnAlternateRowsAndTheLowerRowIsRightAligned)
 {
-    load({addLine("01:02.500", "01:05.000", "第一行", "100,100,100"),
-          addLine("01:03.000", "01:06.000", "第二行", "100,100,100"),
-          addLine("01:05.000", "01:07.000", "第三行", "100,100,100"),
-          addLine("01:06.000", "01:08.000", "第四行", "100,100,100")});
+    load({scriptLine("01:02.500", "01:05.000", "第一行", "100,100,100"),
+          scriptLine("01:03.000", "01:06.000", "第二行", "100,100,100"),
+          scriptLine("01:05.000", "01:07.000", "第三行", "100,100,100"),
+          scriptLine("01:06.000", "01:08.000", "第四行", "100,100,100")});
 
     run(QStringLiteral("01:00"));
     EXPECT_FALSE(schedule.upper().unsung.visible);
@@ -91,7 +91,7 @@ TEST_F(KaraokeScheduleTest, LinesAppearOnAlternateRowsAndTheLowerRowIsRightAlign
 
 TEST_F(KaraokeScheduleTest, OfTwoLinesInTheSameSecondOnlyTheFirstIsShown)
 {
-    load({addLine("00:05.000", "00:06.000", "先", "500"), addLine("00:05.500", "00:07.000", "后", "500")});
+    load({scriptLine("00:05.000", "00:06.000", "先", "500"), scriptLine("00:05.500", "00:07.000", "后", "500")});
     for (int second = 0; second < 10; ++second) {
         run(karaokeKey(second));
         EXPECT_FALSE(schedule.lower().unsung.visible) << second;
@@ -103,7 +103,7 @@ TEST_F(KaraokeScheduleTest, OfTwoLinesInTheSameSecondOnlyTheFirstIsShown)
 
 TEST_F(KaraokeScheduleTest, WipeAdvancesUnitByUnitAndThenHoldsStill)
 {
-    load({addLine("00:02.000", "00:04.000", "[ab]c[de]", "500,300,20")});
+    load({scriptLine("00:02.000", "00:04.000", "[ab]c[de]", "500,300,20")});
     run(QStringLiteral("00:01"));
     EXPECT_EQ(schedule.upper().sung.geometry.width(), 0);
 
@@ -130,7 +130,7 @@ TEST_F(KaraokeScheduleTest, WipeAdvancesUnitByUnitAndThenHoldsStill)
 
 TEST_F(KaraokeScheduleTest, UnitOfNoFramesInsideALineTakesNoTime)
 {
-    load({addLine("00:02.000", "00:04.000", "abc", "400,0,400")});  // 10, 0 and 10 frames
+    load({scriptLine("00:02.000", "00:04.000", "abc", "400,0,400")});  // 10, 0 and 10 frames
     run(QStringLiteral("00:01"));
     run(QStringLiteral("00:02"), 10);
     EXPECT_EQ(schedule.upper().sung.geometry.width(), unit(0, 0).runningWidth);
@@ -143,7 +143,7 @@ TEST_F(KaraokeScheduleTest, UnitOfNoFramesInsideALineTakesNoTime)
 
 TEST_F(KaraokeScheduleTest, NextLineCompletesThePreviousRow)
 {
-    load({addLine("00:02.000", "00:04.000", "甲乙", "500,500"), addLine("00:04.000", "00:06.000", "丙丁", "500,500")});
+    load({scriptLine("00:02.000", "00:04.000", "甲乙", "500,500"), scriptLine("00:04.000", "00:06.000", "丙丁", "500,500")});
     run(QStringLiteral("00:01"));
     run(QStringLiteral("00:02"));
     run(QStringLiteral("00:03"));
@@ -160,8 +160,8 @@ TEST_F(KaraokeScheduleTest, NextLineCompletesThePreviousRow)
 
 TEST_F(KaraokeScheduleTest, OnlyTheLastLinesHideKeyHidesTheRows)
 {
-    load({addLine("00:02.000", "00:03.000", "一", "500"), addLine("00:04.000", "00:05.000", "二", "500"),
-          addLine("00:06.000", "00:07.000", "三", "500")});
+    load({scriptLine("00:02.000", "00:03.000", "一", "500"), scriptLine("00:04.000", "00:05.000", "二", "500"),
+          scriptLine("00:06.000", "00:07.000", "三", "500")});
     for (int second = 0; second <= 7; ++second)
         run(karaokeKey(second));
     // The first line's hide key (00:04) passed without hiding it; the third replaced it.
@@ -182,7 +182,7 @@ TEST_F(KaraokeScheduleTest, TheHundredAndFirstLineIsShown)
 {
     QStringList lines;
     for (int n = 0; n < 101; ++n)
-        lines.append(addLine(karaokeKey(n + 1) + ".000", karaokeKey(n + 2) + ".000", QString::number(n + 1), "500"));
+        lines.append(scriptLine(karaokeKey(n + 1) + ".000", karaokeKey(n + 2) + ".000", QString::number(n + 1), "500"));
     load(lines);
     run(QStringLiteral("01:40"), 1);
     EXPECT_EQ(schedule.upper().unsung.text, QStringLiteral("101     "));
@@ -195,7 +195,7 @@ TEST(KaraokeScheduleReadTest, ReadsTheScriptOfATableRowAndReplacesTheLast)
 {
     test::ProgramFolderFixture folder;
     const QString path = folder.at(QStringLiteral("歌.ksc"));
-    test::writeFile(path, addLine("00:02.000", "00:03.000", "愛", "500").toUtf8());
+    test::writeFile(path, scriptLine("00:02.000", "00:03.000", "愛", "500").toUtf8());
 
     Table table(karaokeStyleTableCaptions());
     QStringList row(KaraokeCol::Count, QString());

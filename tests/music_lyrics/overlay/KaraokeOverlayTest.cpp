@@ -11,7 +11,7 @@
 namespace album {
 namespace {
 
-const QSize kFrame(1280, 720);
+const QSize kKaraokeFrame(1280, 720);
 
 struct KaraokeRun {
     KaraokeOverlay overlay;
@@ -22,7 +22,7 @@ struct KaraokeRun {
     {
         while (frame < last) {
             ++frame;
-            overlay.advance(FrameTick{frame, kFrame, &clocks});
+            overlay.advance(FrameTick{frame, kKaraokeFrame, &clocks});
         }
     }
     const KaraokeRow &upper() const { return overlay.schedule().upper(); }
@@ -47,7 +47,7 @@ TEST(KaraokeOverlayTest, RunsEachSongsScriptOnItsOwnClock)
 {
     TwoSongs songs;
     KaraokeRun run;
-    run.overlay.start(songs.album.project, kFrame);
+    run.overlay.start(songs.album.project, kKaraokeFrame);
 
     run.runTo(10);  // second 0: the line appears on the upper row, unsung
     EXPECT_TRUE(run.upper().unsung.visible);
@@ -84,11 +84,11 @@ TEST(KaraokeOverlayTest, PaintsUnsungAndSungTextAndHidesWithTheOverlays)
 {
     TwoSongs songs;
     KaraokeRun run;
-    run.overlay.start(songs.album.project, kFrame);
+    run.overlay.start(songs.album.project, kKaraokeFrame);
     run.runTo(30);  // part way through "ab", the first unit
 
     auto count = [&](int *white, int *blue) {
-        QImage frame(kFrame, QImage::Format_RGB32);
+        QImage frame(kKaraokeFrame, QImage::Format_RGB32);
         frame.fill(Qt::black);
         QPainter painter(&frame);
         run.overlay.paint(painter);
@@ -125,7 +125,7 @@ TEST(KaraokeOverlayTest, LrcOnlyTypeAndUnreadableScriptDrawNothing)
         else
             QFile::remove(path);
         KaraokeRun run;
-        run.overlay.start(album.project, kFrame);
+        run.overlay.start(album.project, kKaraokeFrame);
         run.runTo(60);
         EXPECT_FALSE(run.upper().unsung.visible);
         EXPECT_EQ(run.overlay.problems().size(), lrcOnly ? 0 : 1);

@@ -13,7 +13,7 @@
 namespace album {
 namespace {
 
-const QSize kFrame(1280, 720);
+const QSize kLyricsFrame(1280, 720);
 
 // Advances the overlay one album frame at a time and keeps what it shows
 // after each frame.
@@ -28,7 +28,7 @@ struct LyricsRun {
     {
         while (frame < last) {
             ++frame;
-            overlay.advance(FrameTick{frame, kFrame, &clocks});
+            overlay.advance(FrameTick{frame, kLyricsFrame, &clocks});
             texts[frame] = overlay.text();
             captionClocks[frame] = clocks.lyricsClock;
         }
@@ -48,7 +48,7 @@ TEST(LyricsOverlayTest, RunsTheLyricsClockThroughTheSongsAndTheirLyrics)
                     QStringLiteral("k1"));
 
     LyricsRun run;
-    run.overlay.start(album.project, kFrame);
+    run.overlay.start(album.project, kLyricsFrame);
     EXPECT_EQ(run.overlay.lyricsSwitch(), LyricsOverlay::Switch::Running);
     run.runTo(200);
 
@@ -89,17 +89,17 @@ TEST(LyricsOverlayTest, DrawsTheLineCentredAtTheBottomAndNothingWhenHidden)
     album.addSong(QStringLiteral("500"));
     album.addLyrics(QStringLiteral("a.lrc"), "[00:01.20]第一行歌词\n");
     LyricsRun run;
-    run.overlay.start(album.project, kFrame);
+    run.overlay.start(album.project, kLyricsFrame);
     run.runTo(30);
     ASSERT_EQ(run.overlay.text(), QStringLiteral("第一行歌词"));
     EXPECT_EQ(run.overlay.font().pixelSize(), 24);
     const QRect place = run.overlay.place();
-    EXPECT_EQ(place.bottom() + 1, kFrame.height() - 10);
-    EXPECT_LE(std::abs(place.center().x() - kFrame.width() / 2), 1);
+    EXPECT_EQ(place.bottom() + 1, kLyricsFrame.height() - 10);
+    EXPECT_LE(std::abs(place.center().x() - kLyricsFrame.width() / 2), 1);
 
     // Light pixels inside the line's place and outside it.
     auto lightPixels = [&](int *inside, int *outside) {
-        QImage frame(kFrame, QImage::Format_RGB32);
+        QImage frame(kLyricsFrame, QImage::Format_RGB32);
         frame.fill(Qt::black);
         QPainter painter(&frame);
         run.overlay.paint(painter);
@@ -134,7 +134,7 @@ TEST(LyricsOverlayTest, KaraokeOnlyOrNoLyricsLeaveTheCaptionClockStanding)
             album.project.settings.Edit1_shiyong_lrc_or_ksc = QStringLiteral("shiyong_ksc");
         }
         LyricsRun run;
-        run.overlay.start(album.project, kFrame);
+        run.overlay.start(album.project, kLyricsFrame);
         run.runTo(60);
         EXPECT_EQ(run.overlay.text(), QString());
         EXPECT_EQ(run.clocks.lyricsClock, QStringLiteral("00:00"));
@@ -148,7 +148,7 @@ TEST(LyricsOverlayTest, AnUnreadableLyricsFileIsNamedAndShowsNothing)
     album.addSong(QStringLiteral("500"));
     const QString path = album.addLyrics(QStringLiteral("gone.lrc"), QByteArray());
     LyricsRun run;
-    run.overlay.start(album.project, kFrame);
+    run.overlay.start(album.project, kLyricsFrame);
     run.runTo(60);
     EXPECT_EQ(run.overlay.text(), QString());
     ASSERT_EQ(run.overlay.problems().size(), 1);

@@ -21,7 +21,7 @@ namespace {
 using test::FileSizeLimit;
 using test::ProductionAlbum;
 
-const QSize kSmall(320, 176);
+const QSize kDiskFullFrame(320, 176);
 
 // The files below `root`, relative to it, sorted.
 QStringList workingFiles(const QString &root)
@@ -45,7 +45,7 @@ TEST(DiskFullProductionTest, FullDiskNamesTheAlbumFileAndTheReason)
     const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
     ASSERT_EQ(output.edVideoOut, link);
 
-    ProductionJob job(album.project, album.notifier, kSmall, output);
+    ProductionJob job(album.project, album.notifier, kDiskFullFrame, output);
     EXPECT_EQ(job.run(), ProductionOutcome::Failed);
     ASSERT_EQ(album.notifier.messages.size(), 1);
     const QString message = album.notifier.messages.first();
@@ -65,7 +65,7 @@ TEST(DiskFullProductionTest, SmallDiskRemovesTheIncompleteAlbumAndTheNextProduct
         // Room for the working pictures (the frame file of a DVD album is a
         // 720-pixel-wide BMP of about 1.2 MB), not the album.
         const FileSizeLimit limit(kRoom);
-        ProductionJob job(album.project, album.notifier, kSmall, output);
+        ProductionJob job(album.project, album.notifier, kDiskFullFrame, output);
         EXPECT_EQ(job.run(), ProductionOutcome::Failed);
     }
     ASSERT_EQ(album.notifier.messages.size(), 1);
@@ -78,7 +78,7 @@ TEST(DiskFullProductionTest, SmallDiskRemovesTheIncompleteAlbumAndTheNextProduct
 
     // The program goes on: with room again the same album is made.
     album.notifier.messages.clear();
-    ProductionJob again(album.project, album.notifier, kSmall, output);
+    ProductionJob again(album.project, album.notifier, kDiskFullFrame, output);
     EXPECT_EQ(again.run(), ProductionOutcome::Finished);
     EXPECT_TRUE(album.notifier.messages.isEmpty()) << album.notifier.messages.join('\n').toStdString();
     EXPECT_GT(QFileInfo(output.edVideoOut).size(), kRoom);

@@ -12,7 +12,7 @@
 namespace album::test {
 namespace {
 
-const QSize kFrame(640, 368);
+const QSize kAlbumFrame(640, 368);
 
 bool sungBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 110 && qGreen(p) < 110; }
 
@@ -69,8 +69,8 @@ TEST(MakeLyricsTest, LyricLineAndKaraokeRowsAppearWhereTheyBelongAndTheWipeAdvan
             SCOPED_TRACE(number);
             const QImage a = picture(sung, number);
             const QImage b = picture(plain, number);
-            ASSERT_EQ(a.size(), kFrame);
-            ASSERT_EQ(b.size(), kFrame);
+            ASSERT_EQ(a.size(), kAlbumFrame);
+            ASSERT_EQ(b.size(), kAlbumFrame);
             if (span.line)
                 EXPECT_GT(differing(a, b, lyricLine), 40);
             else

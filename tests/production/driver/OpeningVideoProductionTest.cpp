@@ -31,7 +31,7 @@ using test::overBlack;
 using test::ProductionAlbum;
 using test::TestVideo;
 
-const QSize kSmall(320, 176);
+const QSize kOpeningFrame(320, 176);
 constexpr int kOpening = 50;  // two seconds
 
 // Paints a white square into the top left corner and records its ticks.
@@ -99,7 +99,7 @@ TEST(OpeningVideoProductionTest, VideoPicturesComeFirstThenTheAlbumAsWithoutOne)
     ASSERT_TRUE(PreparePictureSequenceOutput(folder, QStringLiteral("JPG"), album.notifier, &output));
 
     CornerMark mark;
-    ProductionJob job(album.project, album.notifier, kSmall, output);
+    ProductionJob job(album.project, album.notifier, kOpeningFrame, output);
     job.setOverlays({&mark});
     QList<long long> numbers;
     QStringList reportedColours;
@@ -136,7 +136,7 @@ TEST(OpeningVideoProductionTest, VideoPicturesComeFirstThenTheAlbumAsWithoutOne)
     for (int number = 1; number <= kOpening; ++number) {
         SCOPED_TRACE(number);
         const QImage p = picture(number);
-        ASSERT_EQ(p.size(), kSmall);
+        ASSERT_EQ(p.size(), kOpeningFrame);
         EXPECT_EQ(colourAt(p, 160, 88), number <= 25 ? QStringLiteral("red") : QStringLiteral("blue"));
         EXPECT_EQ(colourAt(p, 4, 4), QStringLiteral("black"));
         EXPECT_EQ(colourAt(p, 315, 88), QStringLiteral("black"));
@@ -149,10 +149,10 @@ TEST(OpeningVideoProductionTest, VideoPicturesComeFirstThenTheAlbumAsWithoutOne)
 
     // Album picture k after the opening shows movie frame k - 1 of the first
     // template, as without an opening video.
-    QImage black(kSmall, QImage::Format_RGB32);
+    QImage black(kOpeningFrame, QImage::Format_RGB32);
     black.fill(Qt::black);
     ASSERT_TRUE(black.save(ProductionFiles(album.project).handOverPicture, "JPEG"));
-    TemplatePlayer player(kSmall);
+    TemplatePlayer player(kOpeningFrame);
     ASSERT_TRUE(player.Movie(album.project.paths().instanceFolder(1) + "w_j_1.rar"));
     for (int k = 20; k < 24; ++k) {
         const QImage p = picture(kOpening + k + 1);
@@ -208,7 +208,7 @@ TEST_P(OpeningSoundTest, VideoSoundThenTheSongs)
         album.project.MusicTable.appendRow({"1", "song", ".wav", song, "00:00:20", "500", "wu", "wu"});
     }
     const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".avi"));
-    ProductionJob job(album.project, album.notifier, kSmall, output);
+    ProductionJob job(album.project, album.notifier, kOpeningFrame, output);
     ASSERT_EQ(job.run(), ProductionOutcome::Finished) << job.encoderLog().lines().join('\n').toStdString();
     EXPECT_TRUE(job.errorLog().lines().isEmpty()) << job.errorLog().lines().join('\n').toStdString();
     EXPECT_EQ(job.leadingSound().isSet(), c.videoSound || c.song);
@@ -277,7 +277,7 @@ TEST(OpeningVideoProductionTest, UnreadableVideoStopsProductionBeforeAnythingIsW
     test::writeFile(notVideo, "只是一段文字\n");
     album.project.settings.OpeningVideoPath = notVideo;
     const AlbumOutput output = VideoAlbumOutput(album.out("album"), QStringLiteral(".mpg"));
-    ProductionJob job(album.project, album.notifier, kSmall, output);
+    ProductionJob job(album.project, album.notifier, kOpeningFrame, output);
     EXPECT_EQ(job.run(), ProductionOutcome::Failed);
     ASSERT_EQ(album.notifier.messages.size(), 1);
     EXPECT_TRUE(album.notifier.messages.first().startsWith(QStringLiteral("相册制作失败：无法使用片头视频：") + notVideo))

@@ -92,7 +92,7 @@ protected:
     QString out(const char *name) const { return dir.at(QString::fromUtf8(name)); }
 };
 
-struct DiscCase {
+struct EncoderDiscCase {
     const char *name;
     int disc;
     int system;
@@ -106,7 +106,7 @@ struct DiscCase {
     int samplesPerAudioFrame;
 };
 
-const DiscCase kDiscCases[] = {
+const EncoderDiscCase kEncoderDiscCases[] = {
     {"DvdPal", 2, 0, "mpeg2video", 720, 576, "25/1", "16:9", "ac3", 48000, 1536},
     {"DvdNtsc", 2, 1, "mpeg2video", 720, 480, "30000/1001", "16:9", "ac3", 48000, 1536},
     {"SvcdPal", 1, 0, "mpeg2video", 480, 576, "25/1", "16:9", "mp2", 44100, 1152},
@@ -115,11 +115,11 @@ const DiscCase kDiscCases[] = {
     {"VcdNtsc", 0, 1, "mpeg1video", 352, 240, "30000/1001", "4:3", "mp2", 44100, 1152},
 };
 
-class DiscPresetTest : public EncoderTest, public ::testing::WithParamInterface<DiscCase> {};
+class DiscPresetTest : public EncoderTest, public ::testing::WithParamInterface<EncoderDiscCase> {};
 
 TEST_P(DiscPresetTest, WritesStandardStreamOfTheAlbumsDurationWithSoundCutToIt)
 {
-    const DiscCase &c = GetParam();
+    const EncoderDiscCase &c = GetParam();
     const QString song = out("song.wav");
     album::test::writeToneWav(song, 4.0);  // longer than the 2-second album
     album.songs = {song};
@@ -158,7 +158,7 @@ TEST_P(DiscPresetTest, WritesStandardStreamOfTheAlbumsDurationWithSoundCutToIt)
     EXPECT_NEAR(soundSeconds, videoSeconds, 1.0 / rate + double(c.samplesPerAudioFrame) / c.sampleRate);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, DiscPresetTest, ::testing::ValuesIn(kDiscCases),
+INSTANTIATE_TEST_SUITE_P(Presets, DiscPresetTest, ::testing::ValuesIn(kEncoderDiscCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EncoderTest, DvdIsAcceptedByDvdauthorWithoutWarnings)

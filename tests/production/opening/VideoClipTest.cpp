@@ -15,7 +15,7 @@ namespace {
 using test::TestVideo;
 
 // The colour a test picture shows at a point, by its strongest channel.
-QString colourAt(const QImage &picture, int x, int y)
+QString clipColourAt(const QImage &picture, int x, int y)
 {
     const QRgb p = picture.pixel(x, y);
     if (qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40)
@@ -115,7 +115,7 @@ TEST_F(VideoClipTest, AlbumFrameShowsThePictureOfItsTime)
         EXPECT_EQ(clip.frameCount(), 75);
         for (const auto &e : expected) {
             const QImage picture = clip.frame(e.frame, QSize(160, 120));
-            EXPECT_EQ(colourAt(picture, 80, 60), QLatin1String(e.colour)) << "album frame " << e.frame;
+            EXPECT_EQ(clipColourAt(picture, 80, 60), QLatin1String(e.colour)) << "album frame " << e.frame;
         }
     }
 }
@@ -150,14 +150,14 @@ TEST_F(VideoClipTest, PictureFitsTheBoxKeepingItsShape)
         ASSERT_EQ(picture.size(), c.box);
         const QRect &r = c.shown;
         for (const QPoint inside : {r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3), r.center()})
-            EXPECT_EQ(colourAt(picture, inside.x(), inside.y()), QStringLiteral("red")) << inside.x() << "," << inside.y();
+            EXPECT_EQ(clipColourAt(picture, inside.x(), inside.y()), QStringLiteral("red")) << inside.x() << "," << inside.y();
         if (r.left() > 0) {
-            EXPECT_EQ(colourAt(picture, r.left() - 3, r.center().y()), QStringLiteral("black"));
-            EXPECT_EQ(colourAt(picture, r.right() + 3, r.center().y()), QStringLiteral("black"));
+            EXPECT_EQ(clipColourAt(picture, r.left() - 3, r.center().y()), QStringLiteral("black"));
+            EXPECT_EQ(clipColourAt(picture, r.right() + 3, r.center().y()), QStringLiteral("black"));
         }
         if (r.top() > 0) {
-            EXPECT_EQ(colourAt(picture, r.center().x(), r.top() - 3), QStringLiteral("black"));
-            EXPECT_EQ(colourAt(picture, r.center().x(), r.bottom() + 3), QStringLiteral("black"));
+            EXPECT_EQ(clipColourAt(picture, r.center().x(), r.top() - 3), QStringLiteral("black"));
+            EXPECT_EQ(clipColourAt(picture, r.center().x(), r.bottom() + 3), QStringLiteral("black"));
         }
     }
 }

@@ -25,8 +25,8 @@
 namespace album::test {
 namespace {
 
-const QSize kFrame(480, 270);
-const QColor kSlotColours[] = {QColor(230, 20, 20), QColor(20, 190, 40), QColor(20, 60, 230), QColor(230, 200, 20)};
+const QSize kFillFrame(480, 270);
+const QColor kFillSlotColours[] = {QColor(230, 20, 20), QColor(20, 190, 40), QColor(20, 60, 230), QColor(230, 200, 20)};
 
 bool isBed(QRgb pixel) { return qRed(pixel) < 70 && qGreen(pixel) > 190 && qBlue(pixel) > 190; }
 
@@ -121,8 +121,9 @@ QByteArray movieWithBeds(const QByteArray &text)
         result.append(twin);
     }
     for (const auto &[id, asset] : slotAssets) {
-        if (asset.fit == QLatin1String("frame"))
+        if (asset.fit == QLatin1String("frame")) {
             EXPECT_TRUE(framed.count(id)) << id.toStdString() << ": no frame layer below the photo";
+        }
     }
     layers = result;
     return movie.toJson();
@@ -154,7 +155,7 @@ std::vector<QSize> canvasesFor(const Slot &slot)
     return canvases;
 }
 
-void writePicture(const QString &path, QSize size, const QColor &colour)
+void writeFilledPicture(const QString &path, QSize size, const QColor &colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
@@ -168,7 +169,7 @@ TEST_P(ShippedTemplateFrameFill, NoFrameShowsAnEmptyBandForAnyPictureShape)
 {
     const std::vector<Slot> slotList = slotsOf(readParameters(GetParam().parametersPath()));
     ASSERT_FALSE(slotList.empty());
-    ASSERT_LE(slotList.size(), std::size(kSlotColours));
+    ASSERT_LE(slotList.size(), std::size(kFillSlotColours));
     const QByteArray movie = movieWithBeds(readBytes(GetParam().moviePath()));
 
     std::vector<std::vector<QSize>> choices;
@@ -181,7 +182,7 @@ TEST_P(ShippedTemplateFrameFill, NoFrameShowsAnEmptyBandForAnyPictureShape)
     const QString instance = folder.at(QStringLiteral("tp_wjj/tp_wjj/tp_wjj_1/"));
     const QString moviePath = instance + QStringLiteral("w_j_1.rar");
     writeFile(moviePath, movie);
-    writePicture(folder.at(QStringLiteral("tp_wjj/pic/picture_0.rar")), QSize(480, 270), QColor(250, 0, 250));
+    writeFilledPicture(folder.at(QStringLiteral("tp_wjj/pic/picture_0.rar")), QSize(480, 270), QColor(250, 0, 250));
     for (size_t c = 0; c < cases; ++c) {
         QStringList shapes;
         for (size_t k = 0; k < slotList.size(); ++k) {
@@ -189,10 +190,10 @@ TEST_P(ShippedTemplateFrameFill, NoFrameShowsAnEmptyBandForAnyPictureShape)
             const QSize canvas = choices[k][c % choices[k].size()];
             const QSize picture = (canvas / 2).expandedTo(QSize(1, 1));
             shapes << QStringLiteral("%1x%2").arg(canvas.width()).arg(canvas.height());
-            writePicture(instance + QStringLiteral("picture_%1.rar").arg(k + 1), picture, kSlotColours[k]);
+            writeFilledPicture(instance + QStringLiteral("picture_%1.rar").arg(k + 1), picture, kFillSlotColours[k]);
         }
         SCOPED_TRACE("pictures " + shapes.join(QStringLiteral(", ")).toStdString());
-        TemplatePlayer player(kFrame);
+        TemplatePlayer player(kFillFrame);
         ASSERT_TRUE(player.Movie(moviePath)) << player.errorString().toStdString();
         ASSERT_TRUE(player.poll()) << player.problems().join(QLatin1Char('\n')).toStdString();
         const int frames = player.TotalFrames();
@@ -214,10 +215,10 @@ TEST(ShippedTemplateFrameFillCheck, FindsTheBandsOfAPictureThatDoesNotFillItsBox
     ProgramFolderFixture folder;
     const QString instance = folder.at(QStringLiteral("tp_wjj/tp_wjj/tp_wjj_1/"));
     writeFile(instance + QStringLiteral("w_j_1.rar"), movie);
-    writePicture(folder.at(QStringLiteral("tp_wjj/pic/picture_0.rar")), QSize(480, 270), QColor(250, 0, 250));
+    writeFilledPicture(folder.at(QStringLiteral("tp_wjj/pic/picture_0.rar")), QSize(480, 270), QColor(250, 0, 250));
     // A 2:3 photo imported with "竖照片使用模板特效默认效果": narrower than the square box.
-    writePicture(instance + QStringLiteral("picture_1.rar"), QSize(360, 540), kSlotColours[0]);
-    TemplatePlayer player(kFrame);
+    writeFilledPicture(instance + QStringLiteral("picture_1.rar"), QSize(360, 540), kFillSlotColours[0]);
+    TemplatePlayer player(kFillFrame);
     ASSERT_TRUE(player.Movie(instance + QStringLiteral("w_j_1.rar")));
     ASSERT_TRUE(player.poll());
     EXPECT_GT(bedPixels(player.FrameNum(player.TotalFrames() - 1)), 500);

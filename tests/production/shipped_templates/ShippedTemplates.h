@@ -45,12 +45,6 @@ inline std::vector<ShippedTemplate> shippedTemplates()
 // Test names may hold letters, digits and underscores only.
 inline std::string shippedTemplateTestName(const ShippedTemplate &shipped) { return shipped.name.toStdString(); }
 
-inline QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QJsonObject readMovie(const QString &path) { return QJsonDocument::fromJson(readBytes(path)).object(); }
 
 inline IniText readParameters(const QString &path) { return IniText::parse(DecodeIniBytes(readBytes(path))); }

@@ -22,7 +22,7 @@ using test::MovieSpec;
 using test::sameColour;
 
 const QColor kGrey(128, 128, 128);
-const QColor kClear(0, 0, 0, 0);
+const QColor kClearPixel(0, 0, 0, 0);
 
 // One-pixel black and white squares: detail that only a picture drawn pixel
 // for pixel keeps.
@@ -109,10 +109,10 @@ TEST_P(DetailPicturesTest, LargerVersionIsDrawnInsideTheBoxAtTheFramesScale)
     }
     EXPECT_NE(qAlpha(frame.pixel(slot.left() + 1, slot.top() + 1)), 0);
     EXPECT_NE(qAlpha(frame.pixel(slot.right() - 1, slot.bottom() - 1)), 0);
-    EXPECT_TRUE(sameColour(frame.pixelColor(slot.left() - 2, 80), kClear));
-    EXPECT_TRUE(sameColour(frame.pixelColor(slot.right() + 2, 80), kClear));
-    EXPECT_TRUE(sameColour(frame.pixelColor(140, slot.top() - 2), kClear));
-    EXPECT_TRUE(sameColour(frame.pixelColor(140, slot.bottom() + 2), kClear));
+    EXPECT_TRUE(sameColour(frame.pixelColor(slot.left() - 2, 80), kClearPixel));
+    EXPECT_TRUE(sameColour(frame.pixelColor(slot.right() + 2, 80), kClearPixel));
+    EXPECT_TRUE(sameColour(frame.pixelColor(140, slot.top() - 2), kClearPixel));
+    EXPECT_TRUE(sameColour(frame.pixelColor(140, slot.bottom() + 2), kClearPixel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, DetailPicturesTest,

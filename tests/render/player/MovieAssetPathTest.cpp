@@ -11,14 +11,14 @@
 namespace album {
 namespace {
 
-struct PathCase {
+struct AssetPathCase {
     const char *name;
     const char *folder;  // the asset's "u"
     const char *file;    // the asset's "p"
     const char *expected;  // relative to the program folder fixture; "" when refused
 };
 
-class AssetPathTest : public ::testing::TestWithParam<PathCase> {
+class AssetPathTest : public ::testing::TestWithParam<AssetPathCase> {
 protected:
     test::ProgramFolderFixture m_root;
 };
@@ -40,23 +40,23 @@ TEST_P(AssetPathTest, ResolvesInsideTheMovieAndPicFoldersOnly)
 INSTANTIATE_TEST_SUITE_P(
     Paths, AssetPathTest,
     ::testing::Values(
-        PathCase{"OwnFolder", "", "picture_1.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_1.rar"},
-        PathCase{"OwnFolderDot", "./", "picture_2.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_2.rar"},
-        PathCase{"SubFolder", "images/", "a.png", "tp_wjj/tp_wjj/tp_wjj_1/images/a.png"},
-        PathCase{"PicFolder", "../../pic/", "picture_0.rar", "tp_wjj/pic/picture_0.rar"},
-        PathCase{"PicFolderBackslashes", "..\\..\\pic\\", "picture_0.rar", "tp_wjj/pic/picture_0.rar"},
-        PathCase{"DetourBack", "sub/../", "picture_1.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_1.rar"},
-        PathCase{"ClimbsOut", "", "../../../x", ""},
-        PathCase{"ClimbsOutThroughFolder", "../../../", "etc/passwd", ""},
-        PathCase{"SiblingInstance", "../tp_wjj_2/", "picture_1.rar", ""},
-        PathCase{"ParentOfPic", "../../pic/../", "secret.rar", ""},
-        PathCase{"LookalikeOfPic", "../../pic2/", "picture_0.rar", ""},
-        PathCase{"LookalikeOfOwnFolder", "../tp_wjj_1x/", "picture_1.rar", ""},
-        PathCase{"Absolute", "", "/etc/passwd", ""},
-        PathCase{"AbsoluteFolder", "/tmp/", "picture_1.rar", ""},
-        PathCase{"DriveLetter", "C:\\", "picture_1.rar", ""},
-        PathCase{"FileUrl", "file:///etc/", "passwd", ""},
-        PathCase{"NoFileName", "", "", ""}),
+        AssetPathCase{"OwnFolder", "", "picture_1.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_1.rar"},
+        AssetPathCase{"OwnFolderDot", "./", "picture_2.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_2.rar"},
+        AssetPathCase{"SubFolder", "images/", "a.png", "tp_wjj/tp_wjj/tp_wjj_1/images/a.png"},
+        AssetPathCase{"PicFolder", "../../pic/", "picture_0.rar", "tp_wjj/pic/picture_0.rar"},
+        AssetPathCase{"PicFolderBackslashes", "..\\..\\pic\\", "picture_0.rar", "tp_wjj/pic/picture_0.rar"},
+        AssetPathCase{"DetourBack", "sub/../", "picture_1.rar", "tp_wjj/tp_wjj/tp_wjj_1/picture_1.rar"},
+        AssetPathCase{"ClimbsOut", "", "../../../x", ""},
+        AssetPathCase{"ClimbsOutThroughFolder", "../../../", "etc/passwd", ""},
+        AssetPathCase{"SiblingInstance", "../tp_wjj_2/", "picture_1.rar", ""},
+        AssetPathCase{"ParentOfPic", "../../pic/../", "secret.rar", ""},
+        AssetPathCase{"LookalikeOfPic", "../../pic2/", "picture_0.rar", ""},
+        AssetPathCase{"LookalikeOfOwnFolder", "../tp_wjj_1x/", "picture_1.rar", ""},
+        AssetPathCase{"Absolute", "", "/etc/passwd", ""},
+        AssetPathCase{"AbsoluteFolder", "/tmp/", "picture_1.rar", ""},
+        AssetPathCase{"DriveLetter", "C:\\", "picture_1.rar", ""},
+        AssetPathCase{"FileUrl", "file:///etc/", "passwd", ""},
+        AssetPathCase{"NoFileName", "", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A NUL character is refused before any file function sees the path (the

@@ -9,14 +9,14 @@
 namespace album {
 namespace {
 
-struct FitCase {
+struct PictureFitCase {
     const char *name;
     QSize picture;
     QSize box;
     QRect covered;  // the part of the box the picture covers
 };
 
-class PictureFitTest : public ::testing::TestWithParam<FitCase> {};
+class PictureFitTest : public ::testing::TestWithParam<PictureFitCase> {};
 
 TEST_P(PictureFitTest, KeepsShapeAndCentres)
 {
@@ -43,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, PictureFitTest,
     ::testing::Values(
         // 1440 x 1080 (4:3) into a 16:9 box: full height, bars left and right.
-        FitCase{"FourThreeIntoWide", QSize(1440, 1080), QSize(160, 90), QRect(20, 0, 120, 90)},
+        PictureFitCase{"FourThreeIntoWide", QSize(1440, 1080), QSize(160, 90), QRect(20, 0, 120, 90)},
         // 1080 x 1080 into a 16:9 box.
-        FitCase{"SquareIntoWide", QSize(1080, 1080), QSize(160, 90), QRect(35, 0, 90, 90)},
+        PictureFitCase{"SquareIntoWide", QSize(1080, 1080), QSize(160, 90), QRect(35, 0, 90, 90)},
         // A wide picture into a tall box: full width, bars above and below.
-        FitCase{"WideIntoTall", QSize(1920, 1080), QSize(90, 160), QRect(0, 55, 90, 50)},
+        PictureFitCase{"WideIntoTall", QSize(1920, 1080), QSize(90, 160), QRect(0, 55, 90, 50)},
         // A small picture is enlarged to fill the box's height.
-        FitCase{"SmallEnlarged", QSize(16, 9), QSize(64, 64), QRect(0, 14, 64, 36)}),
+        PictureFitCase{"SmallEnlarged", QSize(16, 9), QSize(64, 64), QRect(0, 14, 64, 36)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PictureFitExactTest, PictureOfTheBoxSizeIsUsedAsItIs)

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small helpers for driving the effect editors with QTest.
+// Driving widgets as the user does, with QTest: a click at the centre and
+// typing into a line edit.
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 
 namespace album::test {
 
+// Clicks the middle of `widget` with the left button.
 inline void click(QWidget *widget)
 {
     ASSERT_NE(widget, nullptr);
