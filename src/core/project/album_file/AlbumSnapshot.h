@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/project/album_file/AlbumDocument.h"
+#include "core/project/album_file/ProjectArchive.h"
+
+#include <QList>
+#include <QString>
+
+namespace album {
+
+class Project;
+
+// What saving `project` as a project file writes: its description and, when
+// packed, the media files to copy into it.
+struct AlbumSnapshot {
+    AlbumDocument document;
+    QList<PackedFile> packed;
+};
+
+// Describes the album of `project` for the project file `projectFile`:
+//  - "media": every photo, song, lyrics text, karaoke script and the opening
+//    video once (in that order, each kind in album order), with its size and
+//    hash (and, with `pack`, the entry it is copied to);
+//  - "photos": the photos in album order, each with its template instance
+//    and the template package it shows (relative to the installed packages);
+//  - "songs" with the lyrics bound to each, "lyrics" and "karaoke" with their
+//    styles, "captions" and "pictureEffects" as their rows, each cell under
+//    its column's caption;
+//  - "settings": the album's choices, under their setting names.
+// False with the reason, naming the file, when a media file cannot be read.
+bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack, AlbumSnapshot *snapshot,
+                   QString *reason);
+
+}  // namespace album
