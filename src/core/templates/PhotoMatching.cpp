@@ -70,26 +70,9 @@ public:
 
     int newInstance() { return ++m_counter; }
 
-    // Writes the template columns of slot k of `candidate` into batch row `row`.
     void place(int row, const QStringList &candidate, int instance, const QString &tag, int k)
     {
-        const QStringList widths = SplitBarList(candidate[OrientationCol::Widths]);
-        const QStringList heights = SplitBarList(candidate[OrientationCol::Heights]);
-        // A slot the size lists do not describe has no fixed size.
-        const QString zero = QStringLiteral("0");
-        m_batch.setCell(row, PhotoCol::InstanceFolder, QString::number(instance));
-        m_batch.setCell(row, PhotoCol::TemplateNumber, candidate[OrientationCol::Number]);
-        m_batch.setCell(row, PhotoCol::PlacementTag, tag);
-        m_batch.setCell(row, PhotoCol::TemplatePhotoCount, candidate[OrientationCol::PhotoCount]);
-        m_batch.setCell(row, PhotoCol::SlotPicture, QStringLiteral("picture_") + QString::number(k));
-        m_batch.setCell(row, PhotoCol::TemplateLocation, candidate[OrientationCol::Location]);
-        m_batch.setCell(row, PhotoCol::SlotWidth, widths.value(k - 1, zero));
-        m_batch.setCell(row, PhotoCol::SlotHeight, heights.value(k - 1, zero));
-        m_batch.setCell(row, PhotoCol::TemplateWidths, candidate[OrientationCol::Widths]);
-        m_batch.setCell(row, PhotoCol::TemplateHeights, candidate[OrientationCol::Heights]);
-        m_batch.setCell(row, PhotoCol::TemplateOrientations, candidate[OrientationCol::Orientations]);
-        m_batch.setCell(row, PhotoCol::TemplatePictureNames, candidate[OrientationCol::PictureNames]);
-        m_batch.setCell(row, PhotoCol::TemplateFrames, candidate[OrientationCol::Frames]);
+        WriteTemplateColumns(m_batch, row, candidate, instance, tag, k);
     }
 
     // Gives the first `need` unplaced photos of `orientation` the slots 1..need
@@ -150,6 +133,37 @@ private:
 };
 
 }  // namespace
+
+void WriteTemplateColumns(Table &batch, int row, const QStringList &candidate, int instance, const QString &tag,
+                          int slot)
+{
+    const QStringList widths = SplitBarList(candidate[OrientationCol::Widths]);
+    const QStringList heights = SplitBarList(candidate[OrientationCol::Heights]);
+    // A slot the size lists do not describe has no fixed size.
+    const QString zero = QStringLiteral("0");
+    batch.setCell(row, PhotoCol::InstanceFolder, QString::number(instance));
+    batch.setCell(row, PhotoCol::TemplateNumber, candidate[OrientationCol::Number]);
+    batch.setCell(row, PhotoCol::PlacementTag, tag);
+    batch.setCell(row, PhotoCol::TemplatePhotoCount, candidate[OrientationCol::PhotoCount]);
+    batch.setCell(row, PhotoCol::SlotPicture, QStringLiteral("picture_") + QString::number(slot));
+    batch.setCell(row, PhotoCol::TemplateLocation, candidate[OrientationCol::Location]);
+    batch.setCell(row, PhotoCol::SlotWidth, widths.value(slot - 1, zero));
+    batch.setCell(row, PhotoCol::SlotHeight, heights.value(slot - 1, zero));
+    batch.setCell(row, PhotoCol::TemplateWidths, candidate[OrientationCol::Widths]);
+    batch.setCell(row, PhotoCol::TemplateHeights, candidate[OrientationCol::Heights]);
+    batch.setCell(row, PhotoCol::TemplateOrientations, candidate[OrientationCol::Orientations]);
+    batch.setCell(row, PhotoCol::TemplatePictureNames, candidate[OrientationCol::PictureNames]);
+    batch.setCell(row, PhotoCol::TemplateFrames, candidate[OrientationCol::Frames]);
+}
+
+void AppendPlacedPhoto(Project &project, const QStringList &batchRow)
+{
+    QStringList row = batchRow.mid(0, PhotoCol::TemplateFrames + 1);
+    // Neither its thumbnail nor its slot picture is made yet.
+    row.append(QStringLiteral("jiancai_no"));
+    row.append(QStringLiteral("jiancai_no"));
+    project.PhotoTable.appendRow(row);
+}
 
 QString UnplacedPhotosMessage(int count)
 {
@@ -227,10 +241,7 @@ MatchReport MatchPhotos(Project &project, Table &batch, const RandomIndex &rando
                 ++report.unplaced;
                 continue;
             }
-            QStringList row = batch.row(r).mid(0, PhotoCol::TemplateFrames + 1);
-            row.append(QStringLiteral("jiancai_no"));
-            row.append(QStringLiteral("jiancai_no"));
-            project.PhotoTable.appendRow(row);
+            AppendPlacedPhoto(project, batch.row(r));
             ++report.appended;
         }
     }

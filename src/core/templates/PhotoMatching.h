@@ -19,6 +19,14 @@ struct MatchReport {
     QStringList notices;  // what the user is told once the work is done
 };
 
+// Writes the template columns of slot `slot` (from 1) of `candidate` (a row
+// of an orientation or candidate list) into batch row `row`, for template
+// instance `instance` with placement tag `tag`.
+void WriteTemplateColumns(Table &batch, int row, const QStringList &candidate, int instance, const QString &tag,
+                          int slot);
+// Appends a placed batch row to the photo table, its pictures still to make.
+void AppendPlacedPhoto(Project &project, const QStringList &batchRow);
+
 // The notice for photos that found no template.
 QString UnplacedPhotosMessage(int count);
 

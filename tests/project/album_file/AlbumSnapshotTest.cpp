@@ -60,6 +60,8 @@ protected:
         row[PhotoCol::Location] = dir.at(file);
         row[PhotoCol::InstanceFolder] = QString::number(instance);
         row[PhotoCol::TemplateLocation] = templateLocation;
+        row[PhotoCol::SlotPicture] = QStringLiteral("picture_%1").arg(project.PhotoTable.rowCount() + 1);
+        row[PhotoCol::PlacementTag] = "picture_1h";
         project.PhotoTable.appendRow(row);
     }
 
@@ -90,9 +92,13 @@ TEST_F(AlbumSnapshotTest, RecordsEveryFileOnceAndTheAlbumsDecisions)
 
     const QJsonArray photos = d.sections.value("photos").toArray();
     ASSERT_EQ(photos.size(), 3);
-    EXPECT_EQ(photos[0].toObject(), (QJsonObject{{"media", "m1"}, {"instance", 1}, {"template", "wj_3.rar"}}));
+    EXPECT_EQ(photos[0].toObject(), (QJsonObject{{"media", "m1"}, {"instance", 1}, {"template", "wj_3.rar"},
+                                                 {"slot", 1}, {"tag", "picture_1h"}}));
     EXPECT_EQ(photos[1].toObject().value("media"), "m2");
-    EXPECT_EQ(photos[2].toObject(), (QJsonObject{{"media", "m1"}, {"instance", 2}, {"template", "/elsewhere/own.rar"}}));
+    EXPECT_EQ(photos[1].toObject().value("slot"), 2);
+    EXPECT_EQ(photos[2].toObject().value("media"), "m1");
+    EXPECT_EQ(photos[2].toObject().value("instance"), 2);
+    EXPECT_EQ(photos[2].toObject().value("template"), "/elsewhere/own.rar");
 
     const QJsonArray songs = d.sections.value("songs").toArray();
     ASSERT_EQ(songs.size(), 2);

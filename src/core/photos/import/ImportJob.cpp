@@ -10,6 +10,7 @@
 #include "core/platform/FolderOps.h"
 #include "core/platform/Notifier.h"
 #include "core/templates/PhotoMatching.h"
+#include "core/templates/PlannedPlacement.h"
 #include "core/templates/TemplateInstanceUnpacking.h"
 #include "core/project/InstanceFolderReset.h"
 #include "core/project/Project.h"
@@ -75,6 +76,7 @@ QString UnwrittenPhotosMessage(const QStringList &files, const QString &reason)
 struct ImportJob::Batch {
     int firstNewRow = 0;          // photo-table rows from here on came with this batch
     QStringList failed;           // files that could not be read while rendering
+    QList<int> fileIndexes;       // of each work-list row, its place in the files selected
 };
 
 ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
@@ -82,16 +84,18 @@ ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
 {
 }
 
-bool ImportJob::measure(const QStringList &files, Batch &)
+bool ImportJob::measure(const QStringList &files, Batch &batch)
 {
     Table &work = m_project.library.ImportWorkList;
     work.clear();
     m_progress.restart(int(files.size()));
-    for (const QString &file : files) {
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &file = files[i];
         if (m_progress.stopRequested())
             return false;
         try {
             work.appendRow(ImportRow(work.rowCount() + 1, file, MeasurePhoto(file)));
+            batch.fileIndexes.append(i);
         } catch (const PhotoTooLargeError &e) {
             m_tooLarge << file;
             m_tooLargeSizes << e.size();
@@ -103,7 +107,7 @@ bool ImportJob::measure(const QStringList &files, Batch &)
     return true;
 }
 
-int ImportJob::run(const QStringList &files)
+int ImportJob::run(const QStringList &files, const QList<PlannedPlacement> &plan)
 {
     m_rejected.clear();
     m_tooLarge.clear();
@@ -129,7 +133,16 @@ int ImportJob::run(const QStringList &files)
 
     if (photos.isEmpty())
         SetInstanceFoldersResetDue(m_project.library, true);
-    const MatchReport matched = MatchPhotos(m_project, work, m_random, [this] { m_progress.advance(); });
+    const auto advance = [this] { m_progress.advance(); };
+    MatchReport matched;
+    if (plan.isEmpty()) {
+        matched = MatchPhotos(m_project, work, m_random, advance);
+    } else {
+        QList<PlannedPlacement> rows;
+        for (int index : std::as_const(batch.fileIndexes))
+            rows.append(plan.value(index));
+        matched = PlacePhotosAsPlanned(m_project, work, rows, m_random, advance);
+    }
     m_notices << matched.notices;
     // Unwrapping a movie takes a while: the caller hears from the job after
     // each one, and a stop ends the unwrapping (no photo of the batch is done yet).

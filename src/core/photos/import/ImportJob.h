@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/JobProgress.h"
+#include "core/templates/PlannedPlacement.h"
 #include "core/templates/RandomIndex.h"
 
 #include <QList>
@@ -41,8 +42,11 @@ public:
     // the progress callback or from another thread. A stopped job stays
     // stopped: a later run() adds nothing.
     void stop() { m_progress.requestStop(); }
-    // Imports `files` in order; returns how many photos were added.
-    int run(const QStringList &files);
+    // Imports `files` in order; returns how many photos were added. With a
+    // `plan` (one placement per file, as a saved album had them) the photos
+    // go into the planned template instances and slots instead of drawn
+    // ones, as far as their templates are installed.
+    int run(const QStringList &files, const QList<PlannedPlacement> &plan = {});
 
     // The files of the last run that were left out as no readable JPEG
     // photo, in selection order.

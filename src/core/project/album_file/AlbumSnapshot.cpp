@@ -124,9 +124,13 @@ bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack
         const QString id = media.idOf(row[PhotoCol::Location], MediaKind::Photo, reason);
         if (id.isEmpty())
             return false;
+        QString slot = row[PhotoCol::SlotPicture];
+        slot.remove(QStringLiteral("picture_"));
         photos.append(QJsonObject{{QStringLiteral("media"), id},
                                   {QStringLiteral("instance"), row[PhotoCol::InstanceFolder].toInt()},
-                                  {QStringLiteral("template"), templateName(project, row[PhotoCol::TemplateLocation])}});
+                                  {QStringLiteral("template"), templateName(project, row[PhotoCol::TemplateLocation])},
+                                  {QStringLiteral("slot"), slot.toInt()},
+                                  {QStringLiteral("tag"), row[PhotoCol::PlacementTag]}});
     }
     sections.insert(QStringLiteral("photos"), photos);
 
