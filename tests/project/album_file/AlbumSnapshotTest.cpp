@@ -24,8 +24,8 @@ protected:
         for (const char *name : {"photos/a.jpg", "photos/b.jpg", "music/s1.mp3", "music/s2.mp3", "music/s1.lrc",
                                  "music/s1.ksc", "video/opening.avi"})
             writeFile(dir.at(QString::fromUtf8(name)), QByteArray("contents of ") + name);
-        addPhoto("photos/a.jpg", 1, project.paths().parameterPackages() + "/wj_3.rar");
-        addPhoto("photos/b.jpg", 1, project.paths().parameterPackages() + "/wj_3.rar");
+        addPhoto("photos/a.jpg", 1, project.paths().animationPackages() + "/wj_3.rar");
+        addPhoto("photos/b.jpg", 1, project.paths().animationPackages() + "/wj_3.rar");
         addPhoto("photos/a.jpg", 2, "/elsewhere/own.rar");  // the same photo again
 
         QStringList song = emptyRow(MusicCol::Count);

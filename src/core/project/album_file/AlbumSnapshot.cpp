@@ -3,6 +3,7 @@
 #include "core/project/Project.h"
 #include "core/project/StoredWords.h"
 #include "core/project/album_file/ProjectFile.h"
+#include "core/project/album_file/SavedSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,33 +81,16 @@ QJsonArray rowsByCaption(const Table &table)
     return rows;
 }
 
-// A template package's path relative to the installed packages, as another
-// installation finds it; a package elsewhere keeps its whole path.
+// A template's movie package relative to the installed movie packages (the
+// library names a template by it), as another installation finds it; a
+// package elsewhere keeps its whole path.
 QString templateName(const Project &project, const QString &location)
 {
-    const QString packages = QDir::cleanPath(project.paths().parameterPackages());
+    const QString packages = QDir::cleanPath(project.paths().animationPackages());
     const QString cleaned = QDir::cleanPath(location);
     if (cleaned.startsWith(packages + QLatin1Char('/')))
         return cleaned.mid(packages.size() + 1);
     return location;
-}
-
-QJsonObject settingsOf(const ProjectSettings &s)
-{
-    return QJsonObject{
-        {QStringLiteral("Edit_VCDSVCDDVD_leixing"), s.Edit_VCDSVCDDVD_leixing},
-        {QStringLiteral("Edit_VCDSVCDDVD_zhishi"), s.Edit_VCDSVCDDVD_zhishi},
-        {QStringLiteral("Edit_huanmian_zhiliang"), s.Edit_huanmian_zhiliang},
-        {QStringLiteral("Edit_tongbu_shezhi"), s.Edit_tongbu_shezhi},
-        {QStringLiteral("Edit1_shiyong_lrc_or_ksc"), s.Edit1_shiyong_lrc_or_ksc},
-        {QStringLiteral("Edit_xiangpian_Width"), s.Edit_xiangpian_Width},
-        {QStringLiteral("Edit_xiangpian_Height"), s.Edit_xiangpian_Height},
-        {QStringLiteral("LandscapeCropSetting"), s.LandscapeCropSetting},
-        {QStringLiteral("PortraitCropSetting"), s.PortraitCropSetting},
-        {QStringLiteral("TextOutlineSetting"), s.TextOutlineSetting},
-        {QStringLiteral("AlbumFormatSetting"), s.AlbumFormatSetting},
-        {QStringLiteral("Mp4VideoCodecSetting"), s.Mp4VideoCodecSetting},
-    };
 }
 
 }  // namespace
@@ -173,7 +157,7 @@ bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack
     sections.insert(QStringLiteral("captions"), rowsByCaption(project.CaptionTable));
     sections.insert(QStringLiteral("pictureEffects"), rowsByCaption(project.PictureEffectTable));
 
-    QJsonObject settings = settingsOf(project.settings);
+    QJsonObject settings = SavedSettings(project.settings);
     if (!project.settings.OpeningVideoPath.isEmpty()) {
         const QString id = media.idOf(project.settings.OpeningVideoPath, MediaKind::OpeningVideo, reason);
         if (id.isEmpty())

@@ -22,7 +22,8 @@ struct AlbumSnapshot {
 //    video once (in that order, each kind in album order), with its size and
 //    hash (and, with `pack`, the entry it is copied to);
 //  - "photos": the photos in album order, each with its template instance
-//    and the template package it shows (relative to the installed packages);
+//    and the template it shows (its movie package, relative to the installed
+//    ones);
 //  - "songs" with the lyrics bound to each, "lyrics" and "karaoke" with their
 //    styles, "captions" and "pictureEffects" as their rows, each cell under
 //    its column's caption;
