@@ -9,9 +9,12 @@
 #include "core/music_lyrics/import/MusicImportJob.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
 #include "core/photos/import/ImportJob.h"
-#include "core/project/album_file/AlbumSnapshot.h"
+#include "core/photos/crop/SlotRecrop.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/project/album_file/ProjectFile.h"
 #include "core/templates/TemplateLibraryLoader.h"
 #include "core/workspace/album_project/AlbumOpening.h"
+#include "core/workspace/album_project/AlbumSaving.h"
 #include "core/workspace/album_project/ProjectMedia.h"
 
 #include <QDirIterator>
@@ -50,9 +53,16 @@ protected:
     void SetUp() override
     {
         photos = installPairTemplateWithFivePhotos();
+        // One photo in four bands, so that a crop shows.
+        const QColor bands[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        writePhoto("s2.jpg", bandedPicture(400, 300, true, bands));
         // Photos in pairs and alone, drawn at random.
         ImportJob(project, notifier, SeededRandom(11)).run(photos + photos.mid(0, 2));
         ASSERT_EQ(project.PhotoTable.rowCount(), 7);
+        // The banded photo cropped by hand to its first band's corner.
+        const QByteArray imported = readBytes(SlotPicturePath(project, project.PhotoTable.row(2)));
+        ASSERT_TRUE(RecropSlotPicture(project, 2, QRect(0, 0, 100, 75), notifier));
+        ASSERT_NE(readBytes(SlotPicturePath(project, project.PhotoTable.row(2))), imported);
         const QString samples = builtProgramFolder() + QStringLiteral("yinyuegeci/");
         for (const char *name : {"甜蜜蜜.mp3", "甜蜜蜜.lrc", "甜蜜蜜.ksc"})
             writeFile(dir.at(QStringLiteral("music/") + QString::fromUtf8(name)),
@@ -89,15 +99,11 @@ protected:
     // folder with the same templates installed; returns the media search.
     ProjectMedia saveAndOpen(bool pack, Project &fresh, RecordingNotifier &freshNotifier)
     {
-        AlbumSnapshot snapshot;
-        QString reason;
-        EXPECT_TRUE(SnapshotAlbum(project, projectFile, pack, &snapshot, &reason)) << reason.toStdString();
-        EXPECT_TRUE(WriteProjectArchive(projectFile, WriteAlbumDocument(snapshot.document), snapshot.packed, &reason))
-            << reason.toStdString();
+        QString message;
+        EXPECT_TRUE(SaveAlbumProject(project, projectFile, pack, &message)) << message.toStdString();
 
         installSameTemplates(fresh, freshNotifier);
 
-        QString message;
         std::optional<OpenedProject> opened = OpenProjectFile(projectFile, &message);
         EXPECT_TRUE(opened) << message.toStdString();
         if (!opened)
@@ -151,10 +157,8 @@ TEST_F(AlbumOpeningTest, PackedAlbumOpensWithoutItsFiles)
     Project fresh(Edition::Lite, other.path());
     RecordingNotifier freshNotifier;
     // The packed project alone moves: every original file is gone.
-    AlbumSnapshot snapshot;
-    QString reason;
-    ASSERT_TRUE(SnapshotAlbum(project, projectFile, true, &snapshot, &reason));
-    ASSERT_TRUE(WriteProjectArchive(projectFile, WriteAlbumDocument(snapshot.document), snapshot.packed, &reason));
+    QString message;
+    ASSERT_TRUE(SaveAlbumProject(project, projectFile, true, &message)) << message.toStdString();
     const QString moved = other.at("moved.vqalbum");
     ASSERT_TRUE(QFile::copy(projectFile, moved));
     const QByteArray firstPhoto = readBytes(photos[0]);
@@ -162,7 +166,6 @@ TEST_F(AlbumOpeningTest, PackedAlbumOpensWithoutItsFiles)
         QFile::remove(photo);
 
     installSameTemplates(fresh, freshNotifier);
-    QString message;
     std::optional<OpenedProject> opened = OpenProjectFile(moved, &message);
     ASSERT_TRUE(opened) << message.toStdString();
     const ProjectMedia media = FindProjectMedia(*opened, moved, fresh.paths().working("xiangce_gongcheng/"));
@@ -177,17 +180,14 @@ TEST_F(AlbumOpeningTest, PackedAlbumOpensWithoutItsFiles)
 
 TEST_F(AlbumOpeningTest, FilesFoundNowhereAreLeftOutOrFoundInAFolder)
 {
-    AlbumSnapshot snapshot;
-    QString reason;
-    ASSERT_TRUE(SnapshotAlbum(project, projectFile, false, &snapshot, &reason));
-    ASSERT_TRUE(WriteProjectArchive(projectFile, WriteAlbumDocument(snapshot.document), snapshot.packed, &reason));
+    QString message;
+    ASSERT_TRUE(SaveAlbumProject(project, projectFile, false, &message)) << message.toStdString();
     // s1 moves into another folder under another name; s3 is gone.
     ProgramFolderFixture elsewhere;
     writeFile(elsewhere.at("found/renamed.jpg"), readBytes(photos[1]));
     QFile::remove(photos[1]);
     QFile::remove(photos[3]);
 
-    QString message;
     std::optional<OpenedProject> opened = OpenProjectFile(projectFile, &message);
     ASSERT_TRUE(opened) << message.toStdString();
     ProjectMedia media = FindProjectMedia(*opened, projectFile, elsewhere.at("unpacked/"));

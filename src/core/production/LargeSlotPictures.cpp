@@ -17,26 +17,6 @@
 
 namespace album {
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-// Whether the slot picture file still is exactly what the import wrote for
-// the row: the same decode, the same rendering, the same JPEG bytes.
-bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)
-{
-    const DecodedPhoto photo = DecodePhotoForImport(project, row);
-    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
-}
-
-}  // namespace
-
 double SlotDetailScale(QSize frame)
 {
     if (frame.width() <= kFreeSlotBox.width() && frame.height() <= kFreeSlotBox.height())
@@ -60,7 +40,8 @@ DetailPictures PrepareLargeSlotPictures(const Project &project, double scale, co
         if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
             continue;
         const QString slotPicture = SlotPicturePath(project, row);
-        const QByteArray written = fileBytes(slotPicture);
+        QFile file(slotPicture);
+        const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (written.isEmpty())
             continue;
         try {

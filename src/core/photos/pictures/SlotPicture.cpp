@@ -71,4 +71,10 @@ void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPho
     WriteJpeg(canvas, target, kSlotPictureJpegQuality);
 }
 
+bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)
+{
+    const DecodedPhoto photo = DecodePhotoForImport(project, row);
+    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
+}
+
 }  // namespace album

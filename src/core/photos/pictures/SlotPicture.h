@@ -37,6 +37,12 @@ DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row
 QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
                           double scale);
 
+// Whether `written` (a slot picture file's bytes) still is exactly what the
+// import writes for the row: the same decode, the same rendering, the same
+// JPEG bytes. A crop chosen by hand or a photo put in the slot's place makes
+// it another picture. Throws as DecodePhotoForImport does.
+bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written);
+
 // Renders the photo of a photo-table row into its slot and writes the slot
 // picture (JPEG, quality 90). Throws PictureError when it cannot be written.
 void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPhoto &photo);

@@ -19,7 +19,7 @@ const struct {
 } kKindWords[] = {
     {MediaKind::Photo, "photo"},   {MediaKind::Song, "song"},
     {MediaKind::Lyrics, "lyrics"}, {MediaKind::Karaoke, "karaoke"},
-    {MediaKind::OpeningVideo, "openingVideo"},
+    {MediaKind::OpeningVideo, "openingVideo"}, {MediaKind::Crop, "crop"},
 };
 
 // The sections and whether each is a list (else an object).
@@ -107,7 +107,9 @@ bool readMedia(const QJsonObject &object, MediaReference *media, QString *reason
         return refuse(reason, bad);
     if (!isHexDigest(sha256.toString()))
         return refuse(reason, bad);
-    if (path.toString().isEmpty() && absolute.toString().isEmpty())
+    // A file of the user's has a place; a crop exists only packed.
+    if (media->kind == MediaKind::Crop ? packed.toString().isEmpty()
+                                       : path.toString().isEmpty() && absolute.toString().isEmpty())
         return refuse(reason, bad);
     media->id = id.toString();
     media->path = path.toString();

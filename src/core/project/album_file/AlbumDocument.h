@@ -11,8 +11,9 @@
 
 namespace album {
 
-// What a media file is to the album.
-enum class MediaKind { Photo, Song, Lyrics, Karaoke, OpeningVideo };
+// What a media file is to the album. A crop is the slot picture a photo was
+// cropped into by hand: it exists only packed, below "media/crops/".
+enum class MediaKind { Photo, Song, Lyrics, Karaoke, OpeningVideo, Crop };
 
 // A file the album uses, as the project file records it: where it was
 // (relative to the project file's folder, and absolute as a fallback), its

@@ -23,6 +23,7 @@ QString packFolder(MediaKind kind)
     case MediaKind::Lyrics: return QStringLiteral("lyrics/");
     case MediaKind::Karaoke: return QStringLiteral("karaoke/");
     case MediaKind::OpeningVideo: return QStringLiteral("video/");
+    case MediaKind::Crop: return QStringLiteral("crops/");
     }
     return QString();
 }

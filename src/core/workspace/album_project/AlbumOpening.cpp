@@ -4,11 +4,17 @@
 #include "core/music_lyrics/import/LyricsImportJob.h"
 #include "core/music_lyrics/import/MusicImportJob.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
+#include "core/image/PictureError.h"
+#include "core/image/ReplaceFile.h"
 #include "core/photos/import/ImportJob.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/platform/Notifier.h"
 #include "core/project/Project.h"
 #include "core/project/album_file/SavedSettings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -99,6 +105,30 @@ void appendSavedRows(Table &table, const QJsonArray &rows)
     }
 }
 
+// Puts the slot pictures cropped by hand back in place of the import's.
+void restoreCrops(Project &project, const QList<Entry> &photos, const QHash<QString, QString> &media,
+                  Notifier &notifier)
+{
+    QStringList failed;
+    const QList<int> rows = entriesOfRows(project.PhotoTable, PhotoCol::Location, photos);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString crop = rows[r] < 0 ? QString()
+                                         : media.value(photos[rows[r]].saved.value(QLatin1String("cropMedia")).toString());
+        if (crop.isEmpty())
+            continue;
+        QFile file(crop);
+        try {
+            if (!file.open(QIODevice::ReadOnly))
+                throw PictureError(crop, QStringLiteral("无法读取"));
+            ReplaceFileContents(SlotPicturePath(project, project.PhotoTable.row(r)), file.readAll());
+        } catch (const PictureError &) {
+            failed << QFileInfo(project.PhotoTable.cell(r, PhotoCol::Location)).fileName();
+        }
+    }
+    if (!failed.isEmpty())
+        notifier.MessageBox(QStringLiteral("以下相片的剪裁未能恢复：") + failed.join(QStringLiteral("、")));
+}
+
 bool isEmpty(const Project &project)
 {
     return project.PhotoTable.isEmpty() && project.MusicTable.isEmpty() && project.LyricsTable.isEmpty()
@@ -148,6 +178,7 @@ bool AlbumOpeningJob::run(const AlbumDocument &document, const QHash<QString, QS
     }
     if (m_progress.stopRequested())
         return false;
+    restoreCrops(m_project, photos, media, m_notifier);
 
     const QList<Entry> songs = foundEntries(document, QStringLiteral("songs"), media);
     if (!songs.isEmpty()) {

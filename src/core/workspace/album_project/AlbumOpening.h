@@ -14,7 +14,8 @@ class Notifier;
 
 // Rebuilds a saved album in an empty project, through the same jobs and
 // rules as adding its files by hand: the settings first, then the photos
-// (each into its saved template instance and slot), the songs, the lyrics
+// (each into its saved template instance and slot, a crop chosen by hand
+// put back), the songs, the lyrics
 // and the karaoke scripts in their saved order, the bindings of songs to
 // lyrics, the lyrics and karaoke styles, the captions and the picture
 // effects. A medium the caller could not find (not in `media`) is left out;
