@@ -18,8 +18,9 @@ bool oneOf(const QString &value, const QStringList &allowed, const QString &opti
 bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QString *error)
 {
     MakeOptions o;
-    bool sizeGiven = false;
-    bool codecGiven = false;
+    bool &sizeGiven = o.sizeGiven;
+    bool &codecGiven = o.codecGiven;
+    bool filesGiven = false;  // songs, lyrics, scripts, a video, captions or effects
     for (int i = 0; i < arguments.size(); ++i) {
         const QString arg = arguments[i];
         auto value = [&](QString *out) {
@@ -39,6 +40,10 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
             if (!value(&v) || !oneOf(v, {"DVD", "SVCD", "VCD", "AVI", "MP4", "XLTP"}, arg, error))
                 return false;
             o.type = v;
+            o.typeGiven = true;
+        } else if (arg == QLatin1String("--project")) {
+            if (!value(&o.project))
+                return false;
         } else if (arg == QLatin1String("--codec")) {
             if (!value(&v) || !oneOf(v, {"h264", "h265"}, arg, error))
                 return false;
@@ -48,10 +53,12 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
             if (!value(&v) || !oneOf(v, {"PAL", "NTSC"}, arg, error))
                 return false;
             o.system = v;
+            o.systemGiven = true;
         } else if (arg == QLatin1String("--quality")) {
             if (!value(&v) || !oneOf(v, {"gaoqing_huazhi", "yiban_huazhi"}, arg, error))
                 return false;
             o.quality = v;
+            o.qualityGiven = true;
         } else if (arg == QLatin1String("--size")) {
             if (!value(&v))
                 return false;
@@ -71,18 +78,22 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
                 return false;
             o.edition = v == QLatin1String("lite") ? album::Edition::Lite : album::Edition::Professional;
         } else if (arg == QLatin1String("--music")) {
+            filesGiven = true;
             if (!value(&v))
                 return false;
             o.music << v;
         } else if (arg == QLatin1String("--lyrics")) {
+            filesGiven = true;
             if (!value(&v))
                 return false;
             o.lyrics << v;
         } else if (arg == QLatin1String("--ksc")) {
+            filesGiven = true;
             if (!value(&v))
                 return false;
             o.karaoke << v;
         } else if (arg == QLatin1String("--opening-video")) {
+            filesGiven = true;
             if (!value(&o.openingVideo))
                 return false;
         } else if (arg == QLatin1String("--seed")) {
@@ -96,11 +107,13 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
             }
             o.seed = seed;
         } else if (arg == QLatin1String("--caption")) {
+            filesGiven = true;
             album::CaptionInput caption;
             if (!value(&v) || !album::ParseCaptionOption(v, &caption, error))
                 return false;
             o.captions.push_back(caption);
         } else if (arg == QLatin1String("--effect")) {
+            filesGiven = true;
             album::PictureEffectInput effect;
             if (!value(&v) || !album::ParsePictureEffectOption(v, &effect, error))
                 return false;
@@ -119,16 +132,23 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
         }
     }
     if (!o.help) {
-        if (o.photos.isEmpty()) {
+        if (!o.project.isEmpty() && (!o.photos.isEmpty() || filesGiven)) {
+            *error = QStringLiteral("--project takes the album's files from the project: give no photos, "
+                                    "--music, --lyrics, --ksc, --opening-video, --caption or --effect");
+            return false;
+        }
+        if (o.photos.isEmpty() && o.project.isEmpty()) {
             *error = QStringLiteral("no photos given");
             return false;
         }
+        // A project's own album type decides its sizes when --type is not given.
+        const bool typeKnown = o.project.isEmpty() || o.typeGiven;
         if (o.output.isEmpty() && !o.plan) {
             *error = QStringLiteral("no output given (-o OUTPUT)");
             return false;
         }
         const QList<QSize> sizes = album::SizeListForType(o.type);
-        if (sizeGiven && !sizes.contains(o.size)) {
+        if (typeKnown && sizeGiven && !sizes.contains(o.size)) {
             QStringList names;
             for (QSize s : sizes)
                 names << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
@@ -138,13 +158,13 @@ bool ParseMakeOptions(const QStringList &arguments, MakeOptions *options, QStrin
                          .arg(o.type, names.join(QStringLiteral(", ")));
             return false;
         }
-        if (!sizeGiven && !sizes.isEmpty())
+        if (typeKnown && !sizeGiven && !sizes.isEmpty())
             o.size = sizes[album::DefaultSizeIndexForType(o.type, sizes)];
-        if (codecGiven && o.type != QLatin1String("MP4")) {
+        if (typeKnown && codecGiven && o.type != QLatin1String("MP4")) {
             *error = QStringLiteral("--codec is for MP4 albums (--type MP4) only");
             return false;
         }
-        if (o.formatGiven && o.type != QLatin1String("XLTP")) {
+        if (typeKnown && o.formatGiven && o.type != QLatin1String("XLTP")) {
             *error = QStringLiteral("--format is for picture sequences (--type XLTP) only");
             return false;
         }
@@ -157,6 +177,7 @@ QString MakeHelpText()
 {
     return QStringLiteral(
         "Usage: albumstudio-make [options] -o OUTPUT PHOTO...\n"
+        "       albumstudio-make --project FILE [options] -o OUTPUT\n"
         "\n"
         "Makes one photo album from JPEG photos, without windows, the way the program does:\n"
         "photos are imported in the given order and matched to templates, then every frame\n"
@@ -192,6 +213,11 @@ QString MakeHelpText()
         "                        first with its own sound; the photos, songs, lyrics,\n"
         "                        captions and effects all start when it has ended\n"
         "  --seed N              repeatable template draws\n"
+        "  --project FILE        the album of a saved project (.vqalbum): its photos in\n"
+        "                        their templates, songs, lyrics, karaoke scripts, styles,\n"
+        "                        captions, picture effects and settings. --type, --system\n"
+        "                        and --quality default to the project's; files that are\n"
+        "                        found nowhere are named and left out\n"
         "  --caption \"MM:SS,N,TEXT\"\n"
         "                        a caption that glides across the picture from MM:SS on:\n"
         "                        the album's time, or with --music and --lyrics the time\n"

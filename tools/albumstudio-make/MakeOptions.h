@@ -14,6 +14,12 @@
 // What albumstudio-make was asked to do.
 struct MakeOptions {
     QString type = QStringLiteral("DVD");
+    bool typeGiven = false;
+    bool systemGiven = false;
+    bool qualityGiven = false;
+    bool codecGiven = false;
+    bool sizeGiven = false;
+    QString project;  // --project: a saved album project instead of the files
     QString system = QStringLiteral("PAL");
     QString quality = QStringLiteral("gaoqing_huazhi");
     QSize size{1280, 720};  // without --size: the type's default entry

@@ -24,6 +24,8 @@
 #include "core/templates/RandomIndex.h"
 #include "core/project/Project.h"
 #include "core/workspace/Startup.h"
+#include "core/workspace/album_project/AlbumOpening.h"
+#include "core/workspace/album_project/ProjectMedia.h"
 #include "core/platform/LibraryMessages.h"
 
 #include <QFileInfo>
@@ -44,6 +46,58 @@ QStringList absolutePaths(const QStringList &files)
     for (const QString &file : files)
         absolute << QFileInfo(file).absoluteFilePath();
     return absolute;
+}
+
+// Photos, songs, lyrics and scripts of the command line, imported as the
+// windows import them.
+void importFiles(const MakeOptions &options, Project &project, Notifier &notifier, const RandomIndex &random)
+{
+    // Photos, in the given order.
+    ImportJob import(project, notifier, random);
+    TerminalProgress importBar(QStringLiteral("导入相片"));
+    import.setProgress([&](int done, int total) { importBar.show(done, total); });
+    import.run(absolutePaths(options.photos));
+    importBar.finish();
+
+    // Songs, LRC lyrics and karaoke scripts, each paired with the song of
+    // the same position. A file that cannot be read is named and left out.
+    if (!options.music.isEmpty()) {
+        MusicImportJob music(project, notifier);
+        TerminalProgress musicBar(QStringLiteral("导入音乐"));
+        music.setProgress([&](int done, int total) { musicBar.show(done, total); });
+        music.run(absolutePaths(options.music));
+        musicBar.finish();
+    }
+    if (!options.lyrics.isEmpty()) {
+        LyricsImportJob lyrics(project, notifier);
+        lyrics.run(absolutePaths(options.lyrics));
+    }
+    if (!options.karaoke.isEmpty())
+        ImportKaraokeScripts(project, absolutePaths(options.karaoke), notifier);
+}
+
+// The album of a saved project, opened as the windows open it: its packed
+// files are unpacked into the working folder, the others looked for beside
+// the project and where they were; those found nowhere are named and left out.
+bool openProject(const QString &file, Project &project, Notifier &notifier, const RandomIndex &random)
+{
+    QString message;
+    const std::optional<OpenedProject> opened = OpenProjectFile(file, &message);
+    if (!opened) {
+        printErr(message);
+        return false;
+    }
+    const ProjectMedia media = FindProjectMedia(*opened, file, project.paths().working(QStringLiteral("xiangce_gongcheng/")));
+    for (const QString &problem : media.problems)
+        printErr(problem);
+    if (!media.missing.isEmpty())
+        printErr(SkippedMediaMessage(media.missing));
+    AlbumOpeningJob job(project, notifier, random);
+    TerminalProgress bar(QStringLiteral("打开相册工程"));
+    job.setProgress([&](int done, int total) { bar.show(done, total); });
+    const bool rebuilt = job.run(opened->document, media.found);
+    bar.finish();
+    return rebuilt;
 }
 
 int make(const MakeOptions &options)
@@ -82,41 +136,40 @@ int make(const MakeOptions &options)
     if (RunStartup(project, notifier).outcome != StartupOutcome::Ready)
         return 1;
 
-    // Photos, in the given order.
     const RandomIndex random = options.seed ? SeededRandom(*options.seed) : ClockSeededRandom();
-    ImportJob import(project, notifier, random);
-    TerminalProgress importBar(QStringLiteral("导入相片"));
-    import.setProgress([&](int done, int total) { importBar.show(done, total); });
-    import.run(absolutePaths(options.photos));
-    importBar.finish();
+    if (!options.project.isEmpty()) {
+        if (!openProject(options.project, project, notifier, random))
+            return 1;
+    } else {
+        importFiles(options, project, notifier, random);
+    }
     if (!CheckPhotosPresent(project, notifier))
         return 1;
 
-    // Songs, LRC lyrics and karaoke scripts, each paired with the song of
-    // the same position. A file that cannot be read is named and left out.
-    if (!options.music.isEmpty()) {
-        MusicImportJob music(project, notifier);
-        TerminalProgress musicBar(QStringLiteral("导入音乐"));
-        music.setProgress([&](int done, int total) { musicBar.show(done, total); });
-        music.run(absolutePaths(options.music));
-        musicBar.finish();
-    }
-    if (!options.lyrics.isEmpty()) {
-        LyricsImportJob lyrics(project, notifier);
-        lyrics.run(absolutePaths(options.lyrics));
-    }
-    if (!options.karaoke.isEmpty())
-        ImportKaraokeScripts(project, absolutePaths(options.karaoke), notifier);
-
     // Album type, television system, quality, frame size, picture format.
-    project.settings.Edit_VCDSVCDDVD_leixing = options.type;
-    project.settings.Edit_VCDSVCDDVD_zhishi = options.system;
-    project.settings.Edit_huanmian_zhiliang = options.quality;
-    project.settings.OpeningVideoPath = openingVideo;
+    // A project keeps its own choices unless the command line gives others.
+    const bool fromProject = !options.project.isEmpty();
+    const QString type = fromProject && !options.typeGiven ? project.settings.Edit_VCDSVCDDVD_leixing : options.type;
+    const QList<QSize> sizes = SizeListForType(type);
+    if (sizes.isEmpty()) {
+        printErr(QStringLiteral("不能制作这种相册：") + type);
+        return 1;
+    }
+    if (options.sizeGiven && !sizes.contains(options.size)) {
+        printErr(QStringLiteral("--size: %1x%2 is not a size of %3").arg(options.size.width()).arg(options.size.height()).arg(type));
+        return 1;
+    }
+    project.settings.Edit_VCDSVCDDVD_leixing = type;
+    if (!fromProject || options.systemGiven)
+        project.settings.Edit_VCDSVCDDVD_zhishi = options.system;
+    if (!fromProject || options.qualityGiven)
+        project.settings.Edit_huanmian_zhiliang = options.quality;
+    if (!fromProject)
+        project.settings.OpeningVideoPath = openingVideo;
     OutputSizeChoice size;
-    size.PrepareSizeDialog(options.type, SizeListForType(options.type));
-    size.chooseSize(options.size);
-    if (options.type == QLatin1String("XLTP"))
+    size.PrepareSizeDialog(type, sizes);
+    size.chooseSize(options.sizeGiven ? options.size : sizes[DefaultSizeIndexForType(type, sizes)]);
+    if (type == QLatin1String("XLTP"))
         size.choosePictureFormat(options.format);
 
     if (options.plan) {
@@ -127,7 +180,7 @@ int make(const MakeOptions &options)
 
     // Output path, as given.
     AlbumOutput output;
-    if (options.type == QLatin1String("XLTP")) {
+    if (type == QLatin1String("XLTP")) {
         if (!PreparePictureSequenceOutput(options.output, size.pictureFormat(), notifier, &output))
             return 1;
     } else {
@@ -147,7 +200,7 @@ int make(const MakeOptions &options)
 
     AlbumProduction production(project, notifier, size.frameSize(), output, ProgramFolder());
     ProductionJob &job = production.job();
-    job.setVideoCodec(options.codec);
+    job.setVideoCodec(fromProject && !options.codecGiven ? project.settings.Mp4VideoCodecSetting : options.codec);
     TerminalProgress bar(QStringLiteral("制作相册"));
     ProductionJob::Callbacks callbacks;
     long long firstValue = -1;

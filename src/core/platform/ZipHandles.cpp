@@ -1,5 +1,7 @@
 #include "core/platform/ZipHandles.h"
 
+#include "core/platform/SystemErrorText.h"
+
 namespace album::zip {
 
 QString ErrorText(int code)
@@ -13,7 +15,14 @@ QString ErrorText(int code)
 
 QString ArchiveErrorText(zip_t *archive)
 {
-    return QString::fromUtf8(zip_error_strerror(zip_get_error(archive)));
+    zip_error_t *error = zip_get_error(archive);
+    // A failure of the system (a full disk, no permission) in the user's words.
+    if (zip_error_system_type(error) == ZIP_ET_SYS) {
+        const QString text = userWriteErrorText(zip_error_code_system(error));
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(zip_error_strerror(error));
 }
 
 }  // namespace album::zip

@@ -29,7 +29,8 @@ using FilePtr = std::unique_ptr<zip_file_t, FileDeleter>;
 
 // The text of a libzip error code.
 QString ErrorText(int code);
-// The text of the last error of `archive`.
+// The text of the last error of `archive`; a full disk, a file too large
+// or a folder without permission in the user's words.
 QString ArchiveErrorText(zip_t *archive);
 
 }  // namespace album::zip

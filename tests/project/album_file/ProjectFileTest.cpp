@@ -131,7 +131,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheEarlierProjectAsItWas)
     EXPECT_FALSE(WriteProjectArchive(project, "{}", {{QStringLiteral("../x.jpg"), photo}}, &reason));
     const QString unwritable = dir.at(QStringLiteral("missing-folder/x.vqalbum"));
     EXPECT_FALSE(WriteProjectArchive(unwritable, "{}", {}, &reason));
-    EXPECT_TRUE(reason.contains(QStringLiteral("x.vqalbum"))) << reason.toStdString();
+    EXPECT_EQ(reason, QStringLiteral("无法写入 x.vqalbum（文件夹不存在）"));
 
     EXPECT_EQ(readBytes(project), before);
     EXPECT_EQ(QDir(QFileInfo(project).path()).entryList(QDir::Files | QDir::Hidden), files);

@@ -247,6 +247,8 @@ bool WriteProjectArchive(const QString &path, const QByteArray &document, const 
         if (!QFileInfo(file.source).isFile() || !QFileInfo(file.source).isReadable())
             return fail(reason, QStringLiteral("无法读取 %1").arg(file.source));
     }
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return fail(reason, QStringLiteral("无法写入 %1（文件夹不存在）").arg(fileName));
     int error = 0;
     // libzip writes the archive under a temporary name beside `path` when it
     // is closed and renames it over `path` only once it is complete.
