@@ -19,16 +19,21 @@ set(ALBUM_COMMON_HEADERS
   <QFile> <QFileInfo> <QDir> <QImage> <QPainter> <QColor> <QFont> <QFontMetrics>
   <algorithm> <functional> <memory> <optional> <stdexcept> <vector> <cmath>)
 
-function(album_fast_build target)
-  cmake_parse_arguments(ARG "" "PCH_FROM" "" ${ARGN})
+# Compiles the sources of `target` in batches of `size`.
+function(album_batches target size)
   if(ALBUM_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
     # In a batch every source is an included file, so GCC takes a class of a
     # source that holds a file-local type for one declared in a header.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
+endfunction()
+
+function(album_fast_build target)
+  cmake_parse_arguments(ARG "" "PCH_FROM" "" ${ARGN})
+  album_batches(${target} 16)
   if(ARG_PCH_FROM)
     target_precompile_headers(${target} REUSE_FROM ${ARG_PCH_FROM})
     # A shared set that does not fit this target's flags would be skipped
@@ -42,12 +47,7 @@ function(album_fast_build target)
 endfunction()
 
 function(album_fast_test_build target)
-  if(ALBUM_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
-  endif()
+  album_batches(${target} 8)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <QTest> ${ALBUM_COMMON_HEADERS})
 endfunction()

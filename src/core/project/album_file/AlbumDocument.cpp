@@ -29,6 +29,7 @@ const struct {
 } kSections[] = {
     {"photos", true},   {"songs", true},          {"lyrics", true},    {"karaoke", true},
     {"captions", true}, {"pictureEffects", true}, {"settings", false}, {"output", false},
+    {"session", false},
 };
 
 constexpr int kDeepestSection = 4;

@@ -34,7 +34,8 @@ struct MediaReference {
 // album.json of a project file: the envelope every version keeps (format
 // word, schema version, edition), the media the album uses, and the album's
 // decisions by section ("photos", "songs", "lyrics", "karaoke", "captions",
-// "pictureEffects", "settings", "output"), each an array or object of plain
+// "pictureEffects", "settings", "output", and "session" for what an autosave
+// remembers of the program's state), each an array or object of plain
 // values that names media by id.
 struct AlbumDocument {
     static constexpr int kVersion = 1;

@@ -65,7 +65,8 @@ QString SaveFailedMessage(const QString &projectFile, const QString &reason)
     return QStringLiteral("无法保存相册工程：%1（%2）").arg(QFileInfo(projectFile).fileName(), reason);
 }
 
-bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message)
+bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message,
+                      const QString &belongsTo)
 {
     AlbumSnapshot snapshot;
     QString reason;
@@ -74,6 +75,9 @@ bool SaveAlbumProject(const Project &project, const QString &projectFile, bool p
         return false;
     }
     addCrops(project, snapshot);
+    if (!belongsTo.isEmpty())
+        snapshot.document.sections.insert(QStringLiteral("session"),
+                                          QJsonObject{{QStringLiteral("projectFile"), belongsTo}});
     if (!WriteProjectArchive(projectFile, WriteAlbumDocument(snapshot.document), snapshot.packed, &reason)) {
         *message = SaveFailedMessage(projectFile, reason);
         return false;

@@ -16,6 +16,8 @@ QString SaveFailedMessage(const QString &projectFile, const QString &reason);
 // file is replaced only once the new one is complete. False with the whole
 // message for the user when a file cannot be read or the project cannot be
 // written.
-bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message);
+// `belongsTo` names the project file an autosave of the album belongs to.
+bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message,
+                      const QString &belongsTo = QString());
 
 }  // namespace album

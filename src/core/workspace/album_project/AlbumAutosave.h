@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/project/WorkingPaths.h"
+
+#include <QString>
+
+namespace album {
+
+class Project;
+
+// The album written aside while it has unsaved changes, so that a crash, a
+// kill or a power cut does not lose it: one project file per edition in the
+// work folder, beside (not in) the working tree the program clears, written
+// whole or not at all, and removed when the program ends normally or the
+// album is saved. Finding it at start means the last run of this edition did
+// not end normally.
+class AlbumAutosave {
+public:
+    explicit AlbumAutosave(const WorkingPaths &paths);
+
+    // "<work folder>/xcgc/zidong_baocun_<lite|pro>.vqalbum"
+    const QString &path() const { return m_path; }
+    bool exists() const;
+
+    // Writes the album of `project`; `projectFile` is the project file the
+    // album belongs to (empty: none), remembered for the recovered album.
+    bool write(const Project &project, const QString &projectFile, QString *message);
+    // The project file the written album belonged to; empty for none or
+    // when the autosave cannot be read.
+    QString projectFile() const;
+    void remove();
+
+private:
+    QString m_path;
+};
+
+// The folder of the program's own project files and lists in the work
+// folder: "<work folder>/xcgc/".
+QString ProjectStateFolder(const WorkingPaths &paths);
+
+// Whether an autosave is due: the album has changes, and a command has just
+// finished or `intervalMs` passed since the last write.
+bool AutosaveDue(bool modified, bool commandFinished, qint64 msSinceLastWrite, qint64 intervalMs = 60000);
+
+}  // namespace album
