@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -166,6 +167,35 @@ TEST_F(ProjectFileTest, MediaAreFoundBesideTheProjectThenWhereTheyWereThenByHash
     EXPECT_EQ(FindMediaInFolder(p, elsewhere.at(QStringLiteral("search"))),
               elsewhere.at(QStringLiteral("search/z/a.jpg")));
     EXPECT_TRUE(FindMediaInFolder(p, elsewhere.at(QStringLiteral("search/y"))).isEmpty());
+}
+
+TEST_F(ProjectFileTest, FingerprintsAreReadAgainOnlyWhenSizeOrTimeChanged)
+{
+    FingerprintCache cache;
+    qint64 size = 0;
+    QByteArray first, again;
+    ASSERT_TRUE(cache.fingerprint(photo, &size, &first));
+    const QDateTime time = QFileInfo(photo).lastModified();
+    // Other bytes of the same size under the same time: taken for the same file.
+    QByteArray other = kPhotoBytes;
+    other[0] = 'X';
+    writeFile(photo, other);
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(cache.fingerprint(photo, &size, &again));
+    EXPECT_EQ(again, first);
+    // A new time: read again.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time.addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(cache.fingerprint(photo, &size, &again));
+    EXPECT_NE(again, first);
+
+    cache.setFact("k", {photo, song}, true);
+    EXPECT_EQ(cache.fact("k", {photo, song}), true);
+    writeFile(song, kSongBytes + "longer");
+    EXPECT_FALSE(cache.fact("k", {photo, song}));
+    EXPECT_FALSE(cache.fact("other", {photo}));
 }
 
 TEST(ProjectFileRefusalTest, DamagedForeignAndHostileFilesAreRefusedWithTheReason)

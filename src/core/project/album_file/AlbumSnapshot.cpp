@@ -31,8 +31,8 @@ QString packFolder(MediaKind kind)
 // Collects the media of the album, each file once.
 class MediaList {
 public:
-    MediaList(const QString &projectFile, bool pack, AlbumSnapshot *snapshot)
-        : m_projectFile(projectFile), m_pack(pack), m_snapshot(snapshot)
+    MediaList(const QString &projectFile, bool pack, AlbumSnapshot *snapshot, FingerprintCache *cache)
+        : m_projectFile(projectFile), m_pack(pack), m_snapshot(snapshot), m_cache(cache)
     {
     }
 
@@ -46,7 +46,7 @@ public:
         MediaReference reference;
         reference.id = QStringLiteral("m%1").arg(m_snapshot->document.media.size() + 1);
         reference.kind = kind;
-        if (!DescribeMedia(file, m_projectFile, &reference, reason))
+        if (!DescribeMedia(file, m_projectFile, &reference, reason, m_cache))
             return QString();
         if (m_pack) {
             reference.packed = packFolder(kind) + QStringLiteral("%1-%2").arg(m_snapshot->document.media.size() + 1)
@@ -62,6 +62,7 @@ private:
     QString m_projectFile;
     bool m_pack;
     AlbumSnapshot *m_snapshot;
+    FingerprintCache *m_cache;
     QHash<QString, QString> m_ids;
 };
 
@@ -97,11 +98,11 @@ QString templateName(const Project &project, const QString &location)
 }  // namespace
 
 bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack, AlbumSnapshot *snapshot,
-                   QString *reason)
+                   QString *reason, FingerprintCache *cache)
 {
     *snapshot = AlbumSnapshot();
     snapshot->document.edition = project.edition();
-    MediaList media(projectFile, pack, snapshot);
+    MediaList media(projectFile, pack, snapshot, cache);
     QJsonObject &sections = snapshot->document.sections;
 
     QJsonArray photos;

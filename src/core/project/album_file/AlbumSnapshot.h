@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/album_file/AlbumDocument.h"
+#include "core/project/album_file/FingerprintCache.h"
 #include "core/project/album_file/ProjectArchive.h"
 
 #include <QList>
@@ -29,7 +30,8 @@ struct AlbumSnapshot {
 //    its column's caption;
 //  - "settings": the album's choices, under their setting names.
 // False with the reason, naming the file, when a media file cannot be read.
+// With `cache`, only files changed since its last use are read.
 bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack, AlbumSnapshot *snapshot,
-                   QString *reason);
+                   QString *reason, FingerprintCache *cache = nullptr);
 
 }  // namespace album

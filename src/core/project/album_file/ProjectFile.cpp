@@ -82,10 +82,13 @@ bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256)
     return true;
 }
 
-bool DescribeMedia(const QString &file, const QString &projectFile, MediaReference *reference, QString *reason)
+bool DescribeMedia(const QString &file, const QString &projectFile, MediaReference *reference, QString *reason,
+                   FingerprintCache *cache)
 {
     const QFileInfo info(file);
-    if (!FingerprintFile(file, &reference->size, &reference->sha256)) {
+    const bool read = cache ? cache->fingerprint(file, &reference->size, &reference->sha256)
+                            : FingerprintFile(file, &reference->size, &reference->sha256);
+    if (!read) {
         if (reason)
             *reason = QStringLiteral("无法读取 %1").arg(info.fileName());
         return false;

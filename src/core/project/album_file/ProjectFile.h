@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/album_file/AlbumDocument.h"
+#include "core/project/album_file/FingerprintCache.h"
 #include "core/project/album_file/ProjectArchive.h"
 
 #include <QString>
@@ -35,7 +36,9 @@ bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256);
 // The reference a project file at `projectFile` keeps of `file`: its path
 // relative to the project file's folder and its absolute path, size and
 // hash. False with the reason when the file cannot be read.
-bool DescribeMedia(const QString &file, const QString &projectFile, MediaReference *reference, QString *reason);
+// With `cache`, a file unchanged since the cache last read it is not read again.
+bool DescribeMedia(const QString &file, const QString &projectFile, MediaReference *reference, QString *reason,
+                   FingerprintCache *cache = nullptr);
 
 // Where the file of `reference` is now: its relative place beside
 // `projectFile`, else its absolute place, whichever holds a file of the

@@ -22,7 +22,7 @@ bool AlbumAutosave::exists() const { return QFileInfo(m_path).isFile(); }
 bool AlbumAutosave::write(const Project &project, const QString &projectFile, QString *message)
 {
     QDir().mkpath(QFileInfo(m_path).path());
-    return SaveAlbumProject(project, m_path, false, message, projectFile);
+    return SaveAlbumProject(project, m_path, false, message, projectFile, &m_cache);
 }
 
 QString AlbumAutosave::projectFile() const

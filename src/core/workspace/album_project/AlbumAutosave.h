@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/project/WorkingPaths.h"
+#include "core/project/album_file/FingerprintCache.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ public:
 
     // Writes the album of `project`; `projectFile` is the project file the
     // album belongs to (empty: none), remembered for the recovered album.
+    // Files unchanged since the last write are not read again.
     bool write(const Project &project, const QString &projectFile, QString *message);
     // The project file the written album belonged to; empty for none or
     // when the autosave cannot be read.
@@ -32,6 +34,7 @@ public:
 
 private:
     QString m_path;
+    FingerprintCache m_cache;
 };
 
 // The folder of the program's own project files and lists in the work

@@ -31,7 +31,7 @@ bool keepsItsOwnSlotPicture(const Project &project, const QStringList &row, cons
 }
 
 // Adds the hand-made slot pictures of the album's photos to `snapshot`.
-void addCrops(const Project &project, AlbumSnapshot &snapshot)
+void addCrops(const Project &project, AlbumSnapshot &snapshot, FingerprintCache *cache)
 {
     QJsonArray photos = snapshot.document.sections.value(QStringLiteral("photos")).toArray();
     for (int r = 0; r < project.PhotoTable.rowCount() && r < photos.size(); ++r) {
@@ -39,14 +39,26 @@ void addCrops(const Project &project, AlbumSnapshot &snapshot)
         if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
             continue;
         const QString slotPicture = SlotPicturePath(project, row);
-        QFile file(slotPicture);
-        const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (written.isEmpty() || !keepsItsOwnSlotPicture(project, row, written))
+        // Deciding needs the photo decoded and drawn again: done once while
+        // neither file changes.
+        const QStringList files{slotPicture, row[PhotoCol::Location]};
+        const QString key = QStringLiteral("own slot picture ") + slotPicture + QLatin1Char('|') + row.join(QLatin1Char('|'));
+        std::optional<bool> own = cache ? cache->fact(key, files) : std::nullopt;
+        if (!own) {
+            QFile file(slotPicture);
+            const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            own = !written.isEmpty() && keepsItsOwnSlotPicture(project, row, written);
+            if (cache)
+                cache->setFact(key, files, *own);
+        }
+        if (!*own)
             continue;
         MediaReference crop;
         crop.id = QStringLiteral("m%1").arg(snapshot.document.media.size() + 1);
         crop.kind = MediaKind::Crop;
-        if (!FingerprintFile(slotPicture, &crop.size, &crop.sha256))
+        const bool read = cache ? cache->fingerprint(slotPicture, &crop.size, &crop.sha256)
+                                : FingerprintFile(slotPicture, &crop.size, &crop.sha256);
+        if (!read)
             continue;
         crop.packed = QStringLiteral("crops/%1-%2.jpg").arg(r + 1).arg(row[PhotoCol::SlotPicture]);
         snapshot.document.media.append(crop);
@@ -66,15 +78,15 @@ QString SaveFailedMessage(const QString &projectFile, const QString &reason)
 }
 
 bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message,
-                      const QString &belongsTo)
+                      const QString &belongsTo, FingerprintCache *cache)
 {
     AlbumSnapshot snapshot;
     QString reason;
-    if (!SnapshotAlbum(project, projectFile, pack, &snapshot, &reason)) {
+    if (!SnapshotAlbum(project, projectFile, pack, &snapshot, &reason, cache)) {
         *message = SaveFailedMessage(projectFile, reason);
         return false;
     }
-    addCrops(project, snapshot);
+    addCrops(project, snapshot, cache);
     if (!belongsTo.isEmpty())
         snapshot.document.sections.insert(QStringLiteral("session"),
                                           QJsonObject{{QStringLiteral("projectFile"), belongsTo}});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/project/album_file/FingerprintCache.h"
+
 #include <QString>
 
 namespace album {
@@ -17,7 +19,9 @@ QString SaveFailedMessage(const QString &projectFile, const QString &reason);
 // message for the user when a file cannot be read or the project cannot be
 // written.
 // `belongsTo` names the project file an autosave of the album belongs to.
+// With `cache` (kept from save to save), only the files that changed since
+// the last save are read again.
 bool SaveAlbumProject(const Project &project, const QString &projectFile, bool pack, QString *message,
-                      const QString &belongsTo = QString());
+                      const QString &belongsTo = QString(), FingerprintCache *cache = nullptr);
 
 }  // namespace album
