@@ -1,11 +1,11 @@
 #include "core/workspace/album_project/AlbumOpening.h"
 
+#include "core/image/PictureError.h"
+#include "core/image/ReplaceFile.h"
 #include "core/music_lyrics/binding/Binding.h"
 #include "core/music_lyrics/import/LyricsImportJob.h"
 #include "core/music_lyrics/import/MusicImportJob.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
-#include "core/image/PictureError.h"
-#include "core/image/ReplaceFile.h"
 #include "core/photos/import/ImportJob.h"
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/platform/Notifier.h"
