@@ -12,6 +12,10 @@ namespace album {
 
 namespace {
 
+// No album comes near this many template instances; a plan beyond it (a
+// damaged or hostile project) would run the instance counter out of range.
+constexpr int kHighestPlannedInstance = 100000;
+
 // The library row of the package at `location`, or null.
 const QStringList *installedTemplate(const TemplateLibrary &library, const QString &location)
 {
@@ -32,7 +36,7 @@ QString ReplacedTemplatesMessage(const QStringList &files)
     QStringList names;
     for (const QString &file : files)
         names << QFileInfo(file).fileName();
-    return QStringLiteral("以下相片原来的模板在本机没有安装，已另选模板：") + names.join(QStringLiteral("、"));
+    return QStringLiteral("以下相片原来的模板在本机无法使用，已另选模板：") + names.join(QStringLiteral("、"));
 }
 
 MatchReport PlacePhotosAsPlanned(Project &project, Table &batch, const QList<PlannedPlacement> &plan,
@@ -46,7 +50,8 @@ MatchReport PlacePhotosAsPlanned(Project &project, Table &batch, const QList<Pla
         const PlannedPlacement placement = plan.value(r);
         const QStringList *candidate = installedTemplate(project.library, placement.templateLocation);
         const int slotCount = candidate ? (*candidate)[OrientationCol::PhotoCount].toInt() : 0;
-        if (!candidate || placement.instance < 1 || placement.slot < 1 || placement.slot > slotCount) {
+        if (!candidate || placement.instance < 1 || placement.instance > kHighestPlannedInstance || placement.slot < 1
+            || placement.slot > slotCount) {
             others.appendRow(batch.row(r));
             otherFiles << batch.cell(r, PhotoCol::Location);
             continue;

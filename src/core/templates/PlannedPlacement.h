@@ -24,7 +24,8 @@ struct PlannedPlacement {
     bool operator==(const PlannedPlacement &other) const = default;
 };
 
-// The notice for photos whose saved template is not installed here.
+// The notice for photos whose saved template cannot be used here (not
+// installed, or the plan names an instance or slot no album has).
 QString ReplacedTemplatesMessage(const QStringList &files);
 
 // Places batch row r as plan[r] says when its template is installed (found

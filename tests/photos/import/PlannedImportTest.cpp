@@ -67,7 +67,7 @@ TEST_F(PlannedImportTest, PhotosGoWhereThePlanPutsThem)
     EXPECT_FALSE(slotPicture(6).isNull());
 
     ASSERT_EQ(notifier.messages.size(), 1) << notifier.messages.join('\n').toStdString();
-    EXPECT_EQ(notifier.messages[0], "以下相片原来的模板在本机没有安装，已另选模板：s3.jpg");
+    EXPECT_EQ(notifier.messages[0], "以下相片原来的模板在本机无法使用，已另选模板：s3.jpg");
 }
 
 TEST_F(PlannedImportTest, APlanForAFileThatIsNotAPhotoSkipsIt)
@@ -82,6 +82,20 @@ TEST_F(PlannedImportTest, APlanForAFileThatIsNotAPhotoSkipsIt)
               2);
     EXPECT_EQ(column(PhotoCol::InstanceFolder), (QStringList{"4", "2"}));
     EXPECT_EQ(job.rejectedFiles(), QStringList{broken});
+}
+
+TEST_F(PlannedImportTest, PlansNoAlbumCouldHaveAreMatchedAnew)
+{
+    const QStringList photos = installPairTemplateWithFivePhotos();
+    const QString pair = templateOf("2");
+    // An instance number that would run the counter out of range, a slot the
+    // template does not have, no slot at all.
+    ImportJob job(project, notifier, preferring("1"));
+    ASSERT_EQ(job.run(photos.mid(0, 3), {{2000000000, pair, 1, "x"}, {1, pair, 3, "x"}, {1, pair, 0, "x"}}), 3);
+    EXPECT_EQ(column(PhotoCol::InstanceFolder), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(PhotoCol::TemplatePhotoCount), (QStringList{"1", "1", "1"}));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0], "以下相片原来的模板在本机无法使用，已另选模板：s0.jpg、s1.jpg、s2.jpg");
 }
 
 }  // namespace
