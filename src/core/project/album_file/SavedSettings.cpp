@@ -15,8 +15,6 @@ const std::pair<const char *, QString ProjectSettings::*> kChoices[] = {
     {"Edit_huanmian_zhiliang", &ProjectSettings::Edit_huanmian_zhiliang},
     {"Edit_tongbu_shezhi", &ProjectSettings::Edit_tongbu_shezhi},
     {"Edit1_shiyong_lrc_or_ksc", &ProjectSettings::Edit1_shiyong_lrc_or_ksc},
-    {"Edit_xiangpian_Width", &ProjectSettings::Edit_xiangpian_Width},
-    {"Edit_xiangpian_Height", &ProjectSettings::Edit_xiangpian_Height},
     {"LandscapeCropSetting", &ProjectSettings::LandscapeCropSetting},
     {"PortraitCropSetting", &ProjectSettings::PortraitCropSetting},
     {"TextOutlineSetting", &ProjectSettings::TextOutlineSetting},

@@ -7,8 +7,9 @@
 namespace album {
 
 // The album's choices among the settings, as a project file keeps them:
-// each under its setting name. The working-file extensions, the canvas and
-// the instance counter are not choices and stay out.
+// each under its setting name. The working-file extensions, the canvas, the
+// photo grid's cell size and the instance counter are no choices of the
+// user's and stay out.
 QJsonObject SavedSettings(const ProjectSettings &settings);
 
 // Takes the choices of `saved` into `settings`: every known name with a
