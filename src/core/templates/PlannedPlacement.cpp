@@ -4,6 +4,8 @@
 #include "core/project/TemplateInstanceCount.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -46,16 +48,29 @@ MatchReport PlacePhotosAsPlanned(Project &project, Table &batch, const QList<Pla
     Table others(batch.captions());
     QStringList otherFiles;
     int highest = TemplateInstanceCount(project.settings);
+    // Instances already in the album are not the plan's to fill; within the
+    // plan an instance shows one template and each of its slots takes one photo.
+    QSet<int> taken;
+    for (const QStringList &row : project.PhotoTable.rows())
+        taken.insert(row[PhotoCol::InstanceFolder].toInt());
+    QHash<int, QString> templateOfInstance;
+    QSet<std::pair<int, int>> filled;
     for (int r = 0; r < batch.rowCount(); ++r) {
         const PlannedPlacement placement = plan.value(r);
         const QStringList *candidate = installedTemplate(project.library, placement.templateLocation);
         const int slotCount = candidate ? (*candidate)[OrientationCol::PhotoCount].toInt() : 0;
-        if (!candidate || placement.instance < 1 || placement.instance > kHighestPlannedInstance || placement.slot < 1
-            || placement.slot > slotCount) {
+        const QString location = candidate ? (*candidate)[OrientationCol::Location] : QString();
+        const bool fits = candidate && placement.instance >= 1 && placement.instance <= kHighestPlannedInstance
+                          && placement.slot >= 1 && placement.slot <= slotCount && !taken.contains(placement.instance)
+                          && templateOfInstance.value(placement.instance, location) == location
+                          && !filled.contains({placement.instance, placement.slot});
+        if (!fits) {
             others.appendRow(batch.row(r));
             otherFiles << batch.cell(r, PhotoCol::Location);
             continue;
         }
+        templateOfInstance.insert(placement.instance, location);
+        filled.insert({placement.instance, placement.slot});
         if (progress)
             progress();
         WriteTemplateColumns(batch, r, *candidate, placement.instance, placement.tag, placement.slot);

@@ -29,7 +29,9 @@ struct PlannedPlacement {
 QString ReplacedTemplatesMessage(const QStringList &files);
 
 // Places batch row r as plan[r] says when its template is installed (found
-// in the landscape, portrait or mixed list) and has that slot, and appends
+// in the landscape, portrait or mixed list) and has that slot, the instance
+// is none the album has yet, and the plan gives that instance no other
+// template and that slot no other photo; appends
 // the placed rows to the photo table in batch order; the instance counter
 // ends at the highest instance used. The other rows are matched as any
 // import matches them (with `random`, after the planned ones) and named in a

@@ -88,14 +88,21 @@ TEST_F(PlannedImportTest, PlansNoAlbumCouldHaveAreMatchedAnew)
 {
     const QStringList photos = installPairTemplateWithFivePhotos();
     const QString pair = templateOf("2");
-    // An instance number that would run the counter out of range, a slot the
-    // template does not have, no slot at all.
+    const QString single = templateOf("1");
+    // Photo 1 goes where planned. Then: an instance number that would run the
+    // counter out of range, a slot the template does not have, no slot at
+    // all, photo 1's slot again, photo 1's instance with another template.
     ImportJob job(project, notifier, preferring("1"));
-    ASSERT_EQ(job.run(photos.mid(0, 3), {{2000000000, pair, 1, "x"}, {1, pair, 3, "x"}, {1, pair, 0, "x"}}), 3);
-    EXPECT_EQ(column(PhotoCol::InstanceFolder), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(column(PhotoCol::TemplatePhotoCount), (QStringList{"1", "1", "1"}));
-    ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_EQ(notifier.messages[0], "以下相片原来的模板在本机无法使用，已另选模板：s0.jpg、s1.jpg、s2.jpg");
+    ASSERT_EQ(job.run(photos, {{1, pair, 1, "picture_1  heng"}, {2000000000, pair, 1, "x"}, {2, pair, 3, "x"},
+                               {2, pair, 0, "x"}, {1, pair, 1, "x"}}),
+              5);
+    ASSERT_EQ(job.run({photos[0]}, {{1, single, 1, "x"}}), 1);
+    EXPECT_EQ(column(PhotoCol::InstanceFolder), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(column(PhotoCol::TemplatePhotoCount), (QStringList{"2", "1", "1", "1", "1", "1"}));
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0], "以下相片原来的模板在本机无法使用，已另选模板：s1.jpg、s2.jpg、s3.jpg、s4.jpg");
+    // A later import's plan does not reach into an instance the album has.
+    EXPECT_EQ(notifier.messages[1], "以下相片原来的模板在本机无法使用，已另选模板：s0.jpg");
 }
 
 }  // namespace

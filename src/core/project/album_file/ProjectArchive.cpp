@@ -148,11 +148,12 @@ std::unique_ptr<ProjectArchive> ProjectArchive::adopt(zip::ArchivePtr archive, Q
             fail(reason, QStringLiteral("内容过大"));
             return nullptr;
         }
-        if (isDocument)
+        if (isDocument) {
             result->m_documentIndex = i;
-        else if (!name.endsWith(QLatin1Char('/')))
+        } else if (!name.endsWith(QLatin1Char('/'))) {
             result->m_media.append(name);
-        else if (size != 0) {
+            result->m_mediaIndexes.insert(name, i);
+        } else if (size != 0) {
             fail(reason, QStringLiteral("文件已损坏"));
             return nullptr;
         }
@@ -209,13 +210,16 @@ QByteArray ProjectArchive::readDocument(QString *reason) const
     return ok ? document : QByteArray();
 }
 
-bool ProjectArchive::hasEntry(const QString &name) const { return name == kDocumentEntry || m_media.contains(name); }
+bool ProjectArchive::hasEntry(const QString &name) const
+{
+    return name == kDocumentEntry || m_mediaIndexes.contains(name);
+}
 
 bool ProjectArchive::extract(const QString &name, const QString &target, QString *reason) const
 {
-    if (!m_media.contains(name))
-        return fail(reason, QStringLiteral("缺少条目：%1").arg(name));
-    const zip_int64_t index = zip_name_locate(m_archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    // By its place, as the names were read: a name the archive stores in
+    // another encoding is still found.
+    const qint64 index = m_mediaIndexes.value(name, -1);
     if (index < 0)
         return fail(reason, QStringLiteral("缺少条目：%1").arg(name));
     QSaveFile file(target);

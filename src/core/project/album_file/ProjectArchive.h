@@ -3,6 +3,7 @@
 #include "core/platform/ZipHandles.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -75,6 +76,7 @@ private:
     zip::ArchivePtr m_archive;
     Limits m_limits;
     QStringList m_media;
+    QHash<QString, qint64> m_mediaIndexes;  // of each packed entry, its place in the archive
     qint64 m_documentIndex = -1;
 };
 
