@@ -37,7 +37,7 @@ DetailPictures PrepareLargeSlotPictures(const Project &project, double scale, co
     const Table &photos = project.PhotoTable;
     for (int r = 0; r < photos.rowCount(); ++r) {
         const QStringList row = photos.row(r);
-        if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
+        if (!HasSlotPicture(row))
             continue;
         const QString slotPicture = SlotPicturePath(project, row);
         QFile file(slotPicture);

@@ -77,4 +77,9 @@ bool IsImportedSlotPicture(const Project &project, const QStringList &row, const
     return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
 }
 
+bool HasSlotPicture(const QStringList &row)
+{
+    return !row[PhotoCol::InstanceFolder].isEmpty() && !row[PhotoCol::SlotPicture].isEmpty();
+}
+
 }  // namespace album

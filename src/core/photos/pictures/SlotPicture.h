@@ -19,6 +19,10 @@ FitSettings CropSettings(const ProjectSettings &settings);
 // without a photo size.
 SlotLayout SlotLayoutOfRow(const QStringList &row, const ProjectSettings &settings);
 
+// Whether a photo-table row has a slot picture: it is placed in a template
+// instance and a slot.
+bool HasSlotPicture(const QStringList &row);
+
 // The slot picture file of a photo-table row: the photo copy base + instance
 // + "/" + picture name + the slot picture extension.
 QString SlotPicturePath(const Project &project, const QStringList &row);

@@ -2,6 +2,7 @@
 
 #include "core/project/album_file/ProjectArchive.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -132,6 +133,11 @@ QString MediaKindWord(MediaKind kind)
             return QLatin1String(k.word);
     }
     return QString();
+}
+
+QString MediaReference::fileName() const
+{
+    return QFileInfo(!absolutePath.isEmpty() ? absolutePath : path).fileName();
 }
 
 const MediaReference *AlbumDocument::findMedia(const QString &id) const

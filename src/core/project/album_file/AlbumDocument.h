@@ -28,6 +28,8 @@ struct MediaReference {
     QByteArray sha256;  // 64 lower-case hex digits
     QString packed;     // "photos/1-a.jpg" below "media/", or empty
 
+    // The file's name where it was when saved.
+    QString fileName() const;
     bool operator==(const MediaReference &other) const = default;
 };
 

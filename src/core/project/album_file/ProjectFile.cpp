@@ -69,8 +69,10 @@ std::optional<OpenedProject> OpenProjectBytes(const QByteArray &bytes, const QSt
     return readContents(std::move(archive), name, reason, message);
 }
 
-bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256)
+bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256, FingerprintCache *cache)
 {
+    if (cache)
+        return cache->fingerprint(path, size, sha256);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -86,9 +88,7 @@ bool DescribeMedia(const QString &file, const QString &projectFile, MediaReferen
                    FingerprintCache *cache)
 {
     const QFileInfo info(file);
-    const bool read = cache ? cache->fingerprint(file, &reference->size, &reference->sha256)
-                            : FingerprintFile(file, &reference->size, &reference->sha256);
-    if (!read) {
+    if (!FingerprintFile(file, &reference->size, &reference->sha256, cache)) {
         if (reason)
             *reason = QStringLiteral("无法读取 %1").arg(info.fileName());
         return false;
@@ -113,7 +113,7 @@ QString LocateMedia(const MediaReference &reference, const QString &projectFile)
 
 QString FindMediaInFolder(const MediaReference &reference, const QString &folder)
 {
-    const QString name = QFileInfo(!reference.absolutePath.isEmpty() ? reference.absolutePath : reference.path).fileName();
+    const QString name = reference.fileName();
     QStringList sameSize;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {

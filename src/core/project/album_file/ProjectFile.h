@@ -30,8 +30,9 @@ struct OpenedProject {
 std::optional<OpenedProject> OpenProjectFile(const QString &path, QString *message);
 std::optional<OpenedProject> OpenProjectBytes(const QByteArray &bytes, const QString &name, QString *message);
 
-// The size and SHA-256 of a file; false when it cannot be read.
-bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256);
+// The size and SHA-256 of a file; false when it cannot be read. With
+// `cache`, a file unchanged since the cache last read it is not read again.
+bool FingerprintFile(const QString &path, qint64 *size, QByteArray *sha256, FingerprintCache *cache = nullptr);
 
 // The reference a project file at `projectFile` keeps of `file`: its path
 // relative to the project file's folder and its absolute path, size and

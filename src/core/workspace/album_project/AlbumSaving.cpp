@@ -36,7 +36,7 @@ void addCrops(const Project &project, AlbumSnapshot &snapshot, FingerprintCache 
     QJsonArray photos = snapshot.document.sections.value(QStringLiteral("photos")).toArray();
     for (int r = 0; r < project.PhotoTable.rowCount() && r < photos.size(); ++r) {
         const QStringList &row = project.PhotoTable.row(r);
-        if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
+        if (!HasSlotPicture(row))
             continue;
         const QString slotPicture = SlotPicturePath(project, row);
         // Deciding needs the photo decoded and drawn again: done once while
@@ -56,9 +56,7 @@ void addCrops(const Project &project, AlbumSnapshot &snapshot, FingerprintCache 
         MediaReference crop;
         crop.id = QStringLiteral("m%1").arg(snapshot.document.media.size() + 1);
         crop.kind = MediaKind::Crop;
-        const bool read = cache ? cache->fingerprint(slotPicture, &crop.size, &crop.sha256)
-                                : FingerprintFile(slotPicture, &crop.size, &crop.sha256);
-        if (!read)
+        if (!FingerprintFile(slotPicture, &crop.size, &crop.sha256, cache))
             continue;
         crop.packed = QStringLiteral("crops/%1-%2.jpg").arg(r + 1).arg(row[PhotoCol::SlotPicture]);
         snapshot.document.media.append(crop);

@@ -2,11 +2,10 @@
 
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/project/Project.h"
+#include "core/project/album_file/FingerprintCache.h"
 #include "core/project/album_file/SavedSettings.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace album {
@@ -36,11 +35,9 @@ QByteArray AlbumState(const Project &project)
     hash.addData(QJsonDocument(SavedSettings(project.settings)).toJson(QJsonDocument::Compact));
     hash.addData(project.settings.OpeningVideoPath.toUtf8());
     for (const QStringList &row : project.PhotoTable.rows()) {
-        if (row[PhotoCol::InstanceFolder].isEmpty() || row[PhotoCol::SlotPicture].isEmpty())
+        if (!HasSlotPicture(row))
             continue;
-        const QFileInfo slotPicture(SlotPicturePath(project, row));
-        hash.addData(QByteArray::number(slotPicture.size()));
-        hash.addData(QByteArray::number(slotPicture.lastModified().toMSecsSinceEpoch()));
+        hash.addData(FileStamp({SlotPicturePath(project, row)}));
     }
     return hash.result();
 }

@@ -5,15 +5,6 @@
 
 namespace album {
 
-namespace {
-
-QString nameOf(const MediaReference &reference)
-{
-    return QFileInfo(!reference.absolutePath.isEmpty() ? reference.absolutePath : reference.path).fileName();
-}
-
-}  // namespace
-
 ProjectMedia FindProjectMedia(const OpenedProject &opened, const QString &projectFile, const QString &unpackFolder)
 {
     ProjectMedia media;
@@ -22,7 +13,7 @@ ProjectMedia FindProjectMedia(const OpenedProject &opened, const QString &projec
             // Under its own name, as the album shows it, in a folder of its own.
             const QString folder = QDir(unpackFolder).filePath(reference.id);
             QDir().mkpath(folder);
-            QString name = nameOf(reference);
+            QString name = reference.fileName();
             if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
                 name = reference.id;
             const QString target = QDir(folder).filePath(name);
@@ -62,7 +53,7 @@ QString SkippedMediaMessage(const QList<MediaReference> &skipped)
 {
     QStringList names;
     for (const MediaReference &reference : skipped)
-        names << nameOf(reference);
+        names << reference.fileName();
     return QStringLiteral("以下文件没有找到，已跳过：") + names.join(QStringLiteral("、"));
 }
 
