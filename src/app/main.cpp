@@ -45,8 +45,11 @@ int main(int argc, char *argv[])
     // Photos and songs given on the command line or by "open with".
     options.startFiles = QCoreApplication::arguments().mid(1);
     const bool quit = quitAfterStart();
-    if (quit)
+    if (quit) {
         options.startCheck = false;
+        // A scripted start leaves no album to be offered back.
+        options.autosave = false;
+    }
     album::TForm1 mainWindow(kEdition, programFolder, options);
     // Closing the main window by any route ends the program at once.
     QObject::connect(&mainWindow, &album::TForm1::closed, &app,

@@ -41,7 +41,8 @@ TEST(MainWindowTest, StartupLaysOutTheStartLayoutAndPreparesTheFolders)
         const QRect expected = mainWindowGeometry(edition, LayoutMode::Start, QSize(1366, 768));
         EXPECT_EQ(window.geometry(), expected);
         EXPECT_EQ(window.size(), edition == Edition::Lite ? QSize(1194, 705) : QSize(1194, 678));
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Velquor自动套版电子相册"));
+        // A new album without a file yet.
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("未命名相册 - Velquor自动套版电子相册"));
         EXPECT_EQ(window.editionLabel()->text(), editionLabelText(edition));
         EXPECT_EQ(window.editionLabel()->pos(), QPoint(320, 21));
         EXPECT_EQ(window.state().layoutMode, LayoutMode::Start);

@@ -31,6 +31,13 @@ QString ScriptedFiles::saveFile(QWidget *, const QString &caption, const QString
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
+QString ScriptedFiles::openFolder(QWidget *, const QString &caption)
+{
+    captions.append(caption);
+    filters.append(QString());
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}
+
 ModalAnswerer::ModalAnswerer(Handler handler) : m_handler(std::move(handler))
 {
     m_timer.setInterval(5);

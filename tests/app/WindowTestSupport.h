@@ -25,9 +25,11 @@ public:
     QStringList openFiles(QWidget *parent, const QString &caption, const QString &filter,
                           const QStringList &preselect) override;
     QString saveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &suggested) override;
+    QString openFolder(QWidget *parent, const QString &caption) override;
 
     QList<QStringList> openAnswers;  // taken from the front; none left: cancelled
     QStringList saveAnswers;
+    QStringList folderAnswers;
     QStringList captions;            // every dialog asked for, in order
     QStringList filters;
     QList<QStringList> preselected;

@@ -65,6 +65,14 @@ for soname in $needed; do
 done
 
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entries do not validate"
+# Album project files are known by their extension, and both programs open them.
+mime="$work/mime"
+cp -r "$root/usr/share/mime" "$mime"
+update-mime-database "$mime" || fail "the MIME type does not install"
+grep -q '\*\.vqalbum' "$mime/globs2" || fail "no MIME type for .vqalbum files"
+for entry in "$root"/usr/share/applications/*.desktop; do
+  grep -q '^MimeType=.*application/x-velquor-album;' "$entry" || fail "$entry does not open album projects"
+done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 \
   || { cat "$work/appstream.log" >&2; fail "AppStream metadata does not validate"; }
 t=$(now_ms)

@@ -13,6 +13,8 @@
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/project/album_file/ProjectFile.h"
 #include "core/templates/TemplateLibraryLoader.h"
+#include "core/workspace/album_project/AlbumAutosave.h"
+#include "core/workspace/album_project/AlbumClearing.h"
 #include "core/workspace/album_project/AlbumOpening.h"
 #include "core/workspace/album_project/AlbumSaving.h"
 #include "core/workspace/album_project/ProjectMedia.h"
@@ -108,7 +110,7 @@ protected:
         EXPECT_TRUE(opened) << message.toStdString();
         if (!opened)
             return {};
-        ProjectMedia media = FindProjectMedia(*opened, projectFile, fresh.paths().working("xiangce_gongcheng/"));
+        ProjectMedia media = FindProjectMedia(*opened, projectFile, ProjectUnpackFolder(fresh.paths()));
         AlbumOpeningJob job(fresh, freshNotifier, SeededRandom(3));
         EXPECT_TRUE(job.run(opened->document, media.found));
         return media;
@@ -168,14 +170,65 @@ TEST_F(AlbumOpeningTest, PackedAlbumOpensWithoutItsFiles)
     installSameTemplates(fresh, freshNotifier);
     std::optional<OpenedProject> opened = OpenProjectFile(moved, &message);
     ASSERT_TRUE(opened) << message.toStdString();
-    const ProjectMedia media = FindProjectMedia(*opened, moved, fresh.paths().working("xiangce_gongcheng/"));
+    const ProjectMedia media = FindProjectMedia(*opened, moved, ProjectUnpackFolder(fresh.paths()));
     EXPECT_TRUE(media.missing.isEmpty());
     EXPECT_TRUE(media.problems.isEmpty()) << media.problems.join('\n').toStdString();
     ASSERT_TRUE(AlbumOpeningJob(fresh, freshNotifier, SeededRandom(3)).run(opened->document, media.found));
 
-    EXPECT_TRUE(fresh.PhotoTable.cell(0, PhotoCol::Location).startsWith(fresh.paths().working("xiangce_gongcheng/")));
+    EXPECT_TRUE(fresh.PhotoTable.cell(0, PhotoCol::Location).startsWith(ProjectUnpackFolder(fresh.paths())));
     EXPECT_EQ(readBytes(fresh.PhotoTable.cell(0, PhotoCol::Location)), firstPhoto);
     expectSameAlbum(fresh);
+
+    // The unpacked files are the program's own and go when it ends: saved
+    // again, even without packing, the album takes them along; its autosave,
+    // beside them, only refers to them.
+    const QString resaved = other.at("resaved.vqalbum");
+    ASSERT_TRUE(SaveAlbumProject(fresh, resaved, false, &message)) << message.toStdString();
+    AlbumAutosave autosave(fresh.paths());
+    ASSERT_TRUE(autosave.write(fresh, resaved, &message)) << message.toStdString();
+    for (const auto &[file, packedMedia] : {std::pair{resaved, true}, std::pair{autosave.path(), false}}) {
+        std::optional<OpenedProject> again = OpenProjectFile(file, &message);
+        ASSERT_TRUE(again) << message.toStdString();
+        for (const MediaReference &reference : again->document.media) {
+            if (reference.kind != MediaKind::Crop) {
+                EXPECT_EQ(!reference.packed.isEmpty(), packedMedia)
+                    << file.toStdString() << " " << reference.id.toStdString();
+            }
+        }
+    }
+    RemoveUnpackedMedia(fresh.paths());
+    EXPECT_FALSE(QFileInfo::exists(fresh.PhotoTable.cell(0, PhotoCol::Location)));
+}
+
+TEST_F(AlbumOpeningTest, ClearedAlbumIsNewAndTakesAProjectAgain)
+{
+    QString message;
+    ASSERT_TRUE(SaveAlbumProject(project, projectFile, false, &message)) << message.toStdString();
+    const QVector<QStringList> photoRows = project.PhotoTable.rows();
+    const QVector<QStringList> captionRows = project.CaptionTable.rows();
+    const QString firstInstance = project.paths().instanceFolder(photoRows[0][PhotoCol::InstanceFolder].toInt());
+    project.settings.Edit_xiangpian_Width = "240";
+
+    ASSERT_TRUE(ClearAlbum(project, notifier));
+    for (const Table *table : {&project.PhotoTable, &project.MusicTable, &project.LyricsTable, &project.CaptionTable,
+                               &project.PictureEffectTable, &project.KaraokeStyleTable, &project.TemplateRunTable,
+                               &project.PhotoList})
+        EXPECT_TRUE(table->isEmpty());
+    EXPECT_EQ(project.settings.Edit_VCDSVCDDVD_leixing, "DVD");
+    EXPECT_EQ(project.settings.Edit_mobanleijia_sum, "0");
+    EXPECT_EQ(project.settings.Edit_xiangpian_Width, "240");
+    EXPECT_FALSE(QFileInfo::exists(firstInstance));
+    EXPECT_GT(project.TemplateTable.rowCount(), 0);
+
+    // The same program, its album cleared, opens the saved album as it was.
+    std::optional<OpenedProject> opened = OpenProjectFile(projectFile, &message);
+    ASSERT_TRUE(opened) << message.toStdString();
+    const ProjectMedia media = FindProjectMedia(*opened, projectFile, ProjectUnpackFolder(project.paths()));
+    ASSERT_TRUE(AlbumOpeningJob(project, notifier, SeededRandom(3)).run(opened->document, media.found));
+    EXPECT_EQ(project.PhotoTable.rows(), photoRows);
+    EXPECT_EQ(project.CaptionTable.rows(), captionRows);
+    EXPECT_EQ(project.settings.Edit_VCDSVCDDVD_leixing, "MP4");
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join('\n').toStdString();
 }
 
 TEST_F(AlbumOpeningTest, FilesFoundNowhereAreLeftOutOrFoundInAFolder)

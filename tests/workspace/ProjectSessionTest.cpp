@@ -55,6 +55,15 @@ TEST(ProjectSessionTest, TitleShowsTheNameAndAStarWhileThereAreChanges)
     session.savedAs(project, session.file());
     writeFile(slotPicture, "cropped by hand");
     EXPECT_TRUE(session.modified(project));
+
+    // A recovered album keeps its file's name and counts as changed until
+    // saved, even when it equals what the file holds.
+    session.savedAs(project, session.file());
+    session.changedFrom(session.file());
+    EXPECT_TRUE(session.modified(project));
+    EXPECT_EQ(session.windowTitle(project, "相册"), "生日* - 相册");
+    session.changedFrom(QString());
+    EXPECT_EQ(session.windowTitle(project, "相册"), "未命名相册* - 相册");
 }
 
 TEST(ProjectSessionTest, RecentListKeepsEightNewestFirstAndIgnoresForeignLines)

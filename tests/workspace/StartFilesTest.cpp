@@ -17,7 +17,8 @@ namespace {
 TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
 {
     ProgramFolderFixture dir;
-    for (const char *name : {"a.jpg", "B.JPEG", "c d.jpg", "song.mp3", "SONG2.Mp3", "notes.txt", "x.png", "照片.jpg"})
+    for (const char *name : {"a.jpg", "B.JPEG", "c d.jpg", "song.mp3", "SONG2.Mp3", "notes.txt", "x.png", "照片.jpg",
+                             "旅行.vqalbum", "OLD.VQALBUM"})
         writeFile(dir.at(QStringLiteral("files/") + QString::fromUtf8(name)));
     QDir().mkpath(dir.at(QStringLiteral("files/folder.jpg")));
     const QString files = dir.at(QStringLiteral("files/"));
@@ -27,7 +28,7 @@ TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
     struct Case {
         const char *what;
         QString argument;
-        enum Kind { Photo, Song, Other } kind;
+        enum Kind { Photo, Song, Project, Other } kind;
         QString expected;  // the photo's or song's absolute path
     } const cases[] = {
         {"absolute photo", files + "a.jpg", Case::Photo, files + "a.jpg"},
@@ -39,6 +40,10 @@ TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
          Case::Photo, files + "照片.jpg"},
         {"song", files + "song.mp3", Case::Song, files + "song.mp3"},
         {"song, mixed case", QUrl::fromLocalFile(files + "SONG2.Mp3").toString(), Case::Song, files + "SONG2.Mp3"},
+        {"album project", files + "旅行.vqalbum", Case::Project, files + "旅行.vqalbum"},
+        {"album project, capitals", QUrl::fromLocalFile(files + "OLD.VQALBUM").toString(), Case::Project,
+         files + "OLD.VQALBUM"},
+        {"missing album project", files + "gone.vqalbum", Case::Other, {}},
         {"text file", files + "notes.txt", Case::Other, {}},
         {"other picture kind", files + "x.png", Case::Other, {}},
         {"missing photo", files + "gone.jpg", Case::Other, {}},
@@ -50,6 +55,7 @@ TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
         const QStringList expected = c.expected.isEmpty() ? QStringList() : QStringList{c.expected};
         EXPECT_EQ(sorted.photos, c.kind == Case::Photo ? expected : QStringList()) << c.what;
         EXPECT_EQ(sorted.songs, c.kind == Case::Song ? expected : QStringList()) << c.what;
+        EXPECT_EQ(sorted.projects, c.kind == Case::Project ? expected : QStringList()) << c.what;
         EXPECT_EQ(sorted.others, c.kind == Case::Other ? QStringList{c.argument} : QStringList()) << c.what;
     }
 

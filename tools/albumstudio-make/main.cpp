@@ -24,6 +24,7 @@
 #include "core/templates/RandomIndex.h"
 #include "core/project/Project.h"
 #include "core/workspace/Startup.h"
+#include "core/workspace/album_project/AlbumAutosave.h"
 #include "core/workspace/album_project/AlbumOpening.h"
 #include "core/workspace/album_project/ProjectMedia.h"
 #include "core/platform/LibraryMessages.h"
@@ -87,7 +88,7 @@ bool openProject(const QString &file, Project &project, Notifier &notifier, cons
         printErr(message);
         return false;
     }
-    const ProjectMedia media = FindProjectMedia(*opened, file, project.paths().working(QStringLiteral("xiangce_gongcheng/")));
+    const ProjectMedia media = FindProjectMedia(*opened, file, ProjectUnpackFolder(project.paths()));
     for (const QString &problem : media.problems)
         printErr(problem);
     if (!media.missing.isEmpty())

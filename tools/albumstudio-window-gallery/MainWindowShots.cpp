@@ -88,7 +88,7 @@ void shootDialogs(Gallery &gallery, TForm1 &window, const QString &prefix)
     longMessage.setText(QStringLiteral("以下相片文件无法读取，未能添加：\n") + files.join(QLatin1Char('\n')));
     shootDialog(gallery, longMessage, prefix + QStringLiteral("-message-box-long"));
 
-    WizardDialog wizard(window.edition(), window.hintWindow(), &window);
+    WizardDialog wizard(window.edition(), window.hintWindow(), {}, &window);
     shootDialog(gallery, wizard, prefix + QStringLiteral("-wizard"));
 
     ExitDialog exit(&window);

@@ -12,6 +12,7 @@ struct MainWindowTimings {
     HintWindow::Timings hint;
     int productionStartMs = 1000;    // the production window's start step
     int transcodingStartMs = 10000;  // before the converter starts (Lite)
+    int autosaveIntervalMs = 60000;  // changes stay unwritten at most this long
 };
 
 }  // namespace album

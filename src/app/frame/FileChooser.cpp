@@ -38,6 +38,11 @@ QString FileChooser::saveFile(QWidget *parent, const QString &caption, const QSt
     return dialog.selectedFiles().first();
 }
 
+QString FileChooser::openFolder(QWidget *parent, const QString &caption)
+{
+    return QFileDialog::getExistingDirectory(parent, caption);
+}
+
 QString fileDialogFilter(const QString &windowsFilter)
 {
     const int bar = windowsFilter.indexOf(QLatin1Char('|'));

@@ -20,6 +20,8 @@ public:
     // One file name to write; `suggested` fills the name field. Empty when cancelled.
     virtual QString saveFile(QWidget *parent, const QString &caption, const QString &filter,
                              const QString &suggested = {});
+    // One existing folder. Empty when cancelled.
+    virtual QString openFolder(QWidget *parent, const QString &caption);
 };
 
 // A Qt file dialog filter for a filter written as "添加相片文件(JPG)|*.jpg;":

@@ -7,6 +7,7 @@
 #include "app/common/InformationColumnView.h"
 #include "app/main_window/MainCommandRunner.h"
 #include "app/main_window/PluginInstallerDialog.h"
+#include "app/main_window/ProjectCommandRunner.h"
 #include "app/common/TileInformationWindow.h"
 #include "app/main_window/TitleBar.h"
 #include "app/main_window/WizardDialog.h"
@@ -29,6 +30,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <optional>
+#include <QUrl>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -169,8 +176,19 @@ void TForm1::build()
     m_editionLabel->hide();
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("Image_tubiao"));
-    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_icon->setCursor(Qt::PointingHandCursor);
+    m_icon->setToolTip(QStringLiteral("相册工程：新建、打开、保存"));
+    m_icon->installEventFilter(this);
     m_icon->hide();
+    m_albumName = new QLabel(this);
+    m_albumName->setObjectName(QStringLiteral("Label_xiangcemingcheng"));
+    m_albumName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_albumName->hide();
+
+    m_projects = std::make_unique<ProjectCommandRunner>(*this, m_options.autosave, m_options.timings.autosaveIntervalMs);
+    connect(m_projects.get(), &ProjectCommandRunner::exitRequested, this, &TForm1::askToExit);
+    // Project files dropped on the window open.
+    setAcceptDrops(true);
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setObjectName(QStringLiteral("Timer_qidongxiangdao"));
@@ -302,6 +320,12 @@ void TForm1::runStartupSequence()
     m_icon->setPixmap(QPixmap::fromImage(programIconImage(32)));
     m_icon->show();
     m_icon->raise();
+    QFont nameFont = labelFont;
+    nameFont.setBold(true);
+    m_albumName->setFont(nameFont);
+    m_albumName->setStyleSheet(QStringLiteral("background: transparent; color: #f3dfa8;"));
+    m_albumName->show();
+    m_projects->started();
 
     refreshAreas();
     m_statusTimer->start();
@@ -313,6 +337,8 @@ void TForm1::runStartupSequence()
 
 void TForm1::startupTimerTimeout()
 {
+    // An album a run that did not end normally left is offered back first.
+    m_projects->offerRecovery();
     importStartFiles();
     Q_EMIT startupTimerFired();
     if (m_options.startCheck)
@@ -323,6 +349,9 @@ void TForm1::importStartFiles()
 {
     const StartFiles start = sortStartFiles(m_options.startFiles, QDir::currentPath());
     m_options.startFiles.clear();
+    // A project opens first; photos and songs given with it join its album.
+    if (!start.projects.isEmpty())
+        m_projects->openProjectFile(start.projects.first());
     ImportPhotoFiles(*m_context, start.photos);
     ImportMusicFiles(*m_context, start.songs);
     // The album's photos are what the user sees first.
@@ -364,7 +393,67 @@ void TForm1::arrange()
     m_bottomBar->raise();
     m_editionLabel->raise();
     m_icon->raise();
+    placeAlbumName();
     update();
+}
+
+void TForm1::showAlbumTitle(const QString &windowTitle, const QString &shownName)
+{
+    setWindowTitle(windowTitle);
+    m_albumName->setText(QStringLiteral("—  ") + shownName);
+    placeAlbumName();
+}
+
+void TForm1::placeAlbumName()
+{
+    // After the edition label, on the title.
+    m_albumName->adjustSize();
+    const QRect edition = m_editionLabel->geometry();
+    m_albumName->move(edition.right() + 14, edition.top());
+    m_albumName->raise();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_icon && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        m_hint->DismissFadingHint();
+        m_projects->showMenu(m_icon->mapToGlobal(QPoint(0, m_icon->height())));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// The first project file among dropped files.
+QString droppedProject(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    QStringList arguments;
+    for (const QUrl &url : data->urls())
+        arguments << url.toString();
+    const StartFiles dropped = sortStartFiles(arguments, QDir::currentPath());
+    return dropped.projects.value(0);
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedProject(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString project = droppedProject(event->mimeData());
+    if (project.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Not inside the drop: opening shows its own windows.
+    QTimer::singleShot(0, this, [this, project] { m_projects->openProjectFile(project); });
 }
 
 void TForm1::paintEvent(QPaintEvent *)
@@ -379,6 +468,7 @@ void TForm1::runCommand(MainCommand command)
 {
     m_hint->DismissFadingHint();
     m_commands->run(command);
+    m_projects->albumChanged();
 }
 
 void TForm1::showArea(ContentArea area)
@@ -416,6 +506,7 @@ void TForm1::refreshAreas()
         panel->reload();
     m_areas.value(ContentArea::Photos)->setPatternVisible(m_project->PhotoTable.isEmpty());
     statusTick();
+    m_projects->albumChanged();
 }
 
 void TForm1::statusTick()
@@ -467,10 +558,22 @@ void TForm1::runStartCheck()
 
 void TForm1::showWizard()
 {
-    WizardDialog wizard(edition(), m_hint, this);
+    WizardDialog wizard(edition(), m_hint, m_projects->recent().files(), this);
     connect(&wizard, &WizardDialog::stepChosen, this,
             [this, &wizard](const QString &step) { wizardStepChosen(&wizard, step); });
+    // A project opens once the wizard has closed.
+    std::optional<QString> project;
+    connect(&wizard, &WizardDialog::projectChosen, this, [&wizard, &project](const QString &file) {
+        project = file;
+        wizard.accept();
+    });
     wizard.exec();
+    if (!project)
+        return;
+    if (project->isEmpty())
+        m_projects->openProject();
+    else
+        m_projects->openRecentProject(*project);
 }
 
 void TForm1::wizardStepChosen(WizardDialog *wizard, const QString &step)
@@ -529,6 +632,12 @@ void TForm1::bottomLabelClicked(BottomLabel label)
 
 void TForm1::askToExit()
 {
+    if (m_projects->session().modified(*m_project)) {
+        // "保存" or "不保存" leaves; "取消" and a save not made stay.
+        if (m_projects->mayLeaveAlbum())
+            m_exitTimer->start();
+        return;
+    }
     ExitDialog dialog(this);
     dialog.setMessage(QStringLiteral("确定要退出本软件吗？"));
     if (dialog.exec() == QDialog::Accepted)
@@ -539,6 +648,7 @@ void TForm1::runExitCleanup()
 {
     m_statusTimer->stop();
     m_trackerTimer->stop();
+    m_projects->ended();
     RunExitCleanup(m_project->paths());
     close();
 }

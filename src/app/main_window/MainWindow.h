@@ -29,6 +29,7 @@ class DesktopServices;
 class FileChooser;
 class InformationColumnView;
 class MainCommandRunner;
+class ProjectCommandRunner;
 class TileInformationWindow;
 class TitleBar;
 enum class TileKind;
@@ -48,6 +49,9 @@ struct MainWindowOptions {
     // The program's arguments: the photos and songs among them are imported
     // once start-up is done, before the start check; the rest is named.
     QStringList startFiles;
+    // Writes the album aside while it has changes and offers back what a run
+    // that did not end normally left.
+    bool autosave = true;
 };
 
 // The main window. It owns the one project of the running program, draws
@@ -91,6 +95,15 @@ public:
     QTimer *exitTimer() const { return m_exitTimer; }
     QTimer *dispatcherTimer() const { return m_dispatcher; }
     MainCommandRunner &commands() { return *m_commands; }
+    // The album as a project file: its menu, saving, opening, autosave.
+    ProjectCommandRunner &projects() { return *m_projects; }
+    // The program icon at the title's left; a click opens the project menu.
+    QLabel *programIconLabel() const { return m_icon; }
+    // The album's name on the title, with "*" while it has changes.
+    QLabel *albumNameLabel() const { return m_albumName; }
+    // Shows the album's name: `windowTitle` for the desktop, `shownName` on
+    // the skinned title.
+    void showAlbumTitle(const QString &windowTitle, const QString &shownName);
     const MainWindowTimings &timings() const { return m_options.timings; }
 
     // The program's exit code once the window has closed: 1 when a working
@@ -118,7 +131,8 @@ public:
     // The album wizard: the start check, a step, the dispatcher.
     void startWizard();
     void runWizardStep(const QString &step);
-    // The close mark: asks to exit; "确定" runs the exit clean-up and closes.
+    // The close mark and "退出本软件": asks to exit (with changes, whether
+    // to save them first); yes runs the exit clean-up and closes.
     void askToExit();
 
 Q_SIGNALS:
@@ -132,6 +146,9 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -150,6 +167,7 @@ private:
     void showWizard();
     void wizardStepChosen(class WizardDialog *wizard, const QString &step);
     void titleMarkActivated(TitleMark mark);
+    void placeAlbumName();
     void bottomLabelClicked(BottomLabel label);
 
     std::unique_ptr<Project> m_project;
@@ -173,6 +191,7 @@ private:
     QMap<ContentArea, ContentAreaPanel *> m_areas;
     QLabel *m_editionLabel = nullptr;
     QLabel *m_icon = nullptr;
+    QLabel *m_albumName = nullptr;
     HintWindow *m_hint = nullptr;
     TileInformationWindow *m_tileInformation[3] = {};
 
@@ -184,6 +203,7 @@ private:
 
     std::unique_ptr<MainCommandRunner> m_commands;
     std::unique_ptr<AreaCommandRunner> m_areaCommands;
+    std::unique_ptr<ProjectCommandRunner> m_projects;
 };
 
 }  // namespace album

@@ -35,6 +35,8 @@ StartFiles sortStartFiles(const QStringList &arguments, const QString &currentFo
             sorted.photos.append(info.absoluteFilePath());
         else if (suffix == QLatin1String("mp3"))
             sorted.songs.append(info.absoluteFilePath());
+        else if (suffix == QLatin1String("vqalbum"))
+            sorted.projects.append(info.absoluteFilePath());
         else
             sorted.others.append(argument);
     }

@@ -10,6 +10,7 @@ namespace album {
 struct StartFiles {
     QStringList photos;  // JPEG photos (.jpg, .jpeg), absolute paths, in the given order
     QStringList songs;   // MP3 songs (.mp3), absolute paths, in the given order
+    QStringList projects;  // album project files (.vqalbum), absolute paths, in the given order
     QStringList others;  // everything else, as given: other kinds, missing files, folders, web addresses
 };
 

@@ -54,16 +54,10 @@ QString folderFailureMessage(const QString &folder)
     return QStringLiteral("无法创建工作文件夹：") + folder;
 }
 
-StartupReport RunStartup(Project &project, Notifier &notifier, const std::function<void()> &pump,
-                         int folderAttempts)
+StartupReport ResetWorkingFolders(const WorkingPaths &paths, Notifier &notifier, const std::function<void()> &pump,
+                                  int folderAttempts)
 {
     StartupReport report;
-    if (LoadTemplateLibrary(project, notifier) == LibraryLoadOutcome::ForeignMarker) {
-        report.outcome = StartupOutcome::Quit;
-        return report;
-    }
-
-    const WorkingPaths &paths = project.paths();
     for (const QString &folder : startupReadyFolders(paths)) {
         WipeFolder(folder);
         if (!EnsureFolder(folder, pump, folderAttempts).ok) {
@@ -78,6 +72,17 @@ StartupReport RunStartup(Project &project, Notifier &notifier, const std::functi
     for (const QString &file : startupDeletedFiles(paths))
         DeleteFileIfExists(file);
     return report;
+}
+
+StartupReport RunStartup(Project &project, Notifier &notifier, const std::function<void()> &pump,
+                         int folderAttempts)
+{
+    if (LoadTemplateLibrary(project, notifier) == LibraryLoadOutcome::ForeignMarker) {
+        StartupReport report;
+        report.outcome = StartupOutcome::Quit;
+        return report;
+    }
+    return ResetWorkingFolders(project.paths(), notifier, pump, folderAttempts);
 }
 
 }  // namespace album

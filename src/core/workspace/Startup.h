@@ -40,6 +40,13 @@ QStringList startupDeletedFiles(const WorkingPaths &paths);
 StartupReport RunStartup(Project &project, Notifier &notifier, const std::function<void()> &pump = {},
                          int folderAttempts = 50);
 
+// The working folders and files as start-up leaves them: the folders of
+// startupReadyFolders() wiped and made anew, those of
+// startupRemovedFolders() removed, the leftover files deleted. A folder that
+// cannot be created is reported through `notifier` (FolderMissing).
+StartupReport ResetWorkingFolders(const WorkingPaths &paths, Notifier &notifier,
+                                  const std::function<void()> &pump = {}, int folderAttempts = 50);
+
 // The message that names a working folder that cannot be created.
 QString folderFailureMessage(const QString &folder);
 

@@ -31,8 +31,13 @@ QString packFolder(MediaKind kind)
 // Collects the media of the album, each file once.
 class MediaList {
 public:
-    MediaList(const QString &projectFile, bool pack, AlbumSnapshot *snapshot, FingerprintCache *cache)
-        : m_projectFile(projectFile), m_pack(pack), m_snapshot(snapshot), m_cache(cache)
+    MediaList(const QString &projectFile, bool pack, const QString &packBelow, AlbumSnapshot *snapshot,
+              FingerprintCache *cache)
+        : m_projectFile(projectFile),
+          m_pack(pack),
+          m_packBelow(packBelow.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(packBelow).absoluteFilePath()) + QLatin1Char('/')),
+          m_snapshot(snapshot),
+          m_cache(cache)
     {
     }
 
@@ -48,7 +53,7 @@ public:
         reference.kind = kind;
         if (!DescribeMedia(file, m_projectFile, &reference, reason, m_cache))
             return QString();
-        if (m_pack) {
+        if (m_pack || (!m_packBelow.isEmpty() && key.startsWith(m_packBelow))) {
             reference.packed = packFolder(kind) + QStringLiteral("%1-%2").arg(m_snapshot->document.media.size() + 1)
                                                       .arg(QFileInfo(file).fileName());
             m_snapshot->packed.append({reference.packed, key});
@@ -61,6 +66,7 @@ public:
 private:
     QString m_projectFile;
     bool m_pack;
+    QString m_packBelow;
     AlbumSnapshot *m_snapshot;
     FingerprintCache *m_cache;
     QHash<QString, QString> m_ids;
@@ -98,11 +104,11 @@ QString templateName(const Project &project, const QString &location)
 }  // namespace
 
 bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack, AlbumSnapshot *snapshot,
-                   QString *reason, FingerprintCache *cache)
+                   QString *reason, FingerprintCache *cache, const QString &packBelow)
 {
     *snapshot = AlbumSnapshot();
     snapshot->document.edition = project.edition();
-    MediaList media(projectFile, pack, snapshot, cache);
+    MediaList media(projectFile, pack, packBelow, snapshot, cache);
     QJsonObject &sections = snapshot->document.sections;
 
     QJsonArray photos;

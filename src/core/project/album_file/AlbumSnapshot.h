@@ -30,8 +30,10 @@ struct AlbumSnapshot {
 //    its column's caption;
 //  - "settings": the album's choices, under their setting names.
 // False with the reason, naming the file, when a media file cannot be read.
-// With `cache`, only files changed since its last use are read.
+// With `cache`, only files changed since its last use are read. Files below
+// the folder `packBelow` (when given) are copied in even without `pack`:
+// those are the program's own copies, which do not outlive it.
 bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack, AlbumSnapshot *snapshot,
-                   QString *reason, FingerprintCache *cache = nullptr);
+                   QString *reason, FingerprintCache *cache = nullptr, const QString &packBelow = QString());
 
 }  // namespace album

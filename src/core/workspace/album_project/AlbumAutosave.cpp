@@ -1,5 +1,6 @@
 #include "core/workspace/album_project/AlbumAutosave.h"
 
+#include "core/platform/FolderOps.h"
 #include "core/project/album_file/ProjectFile.h"
 #include "core/workspace/album_project/AlbumSaving.h"
 
@@ -10,6 +11,13 @@
 namespace album {
 
 QString ProjectStateFolder(const WorkingPaths &paths) { return paths.working(QStringLiteral("xcgc/")); }
+
+QString ProjectUnpackFolder(const WorkingPaths &paths)
+{
+    return ProjectStateFolder(paths) + QStringLiteral("zhankai_") + editionWord(paths.edition()) + QLatin1Char('/');
+}
+
+void RemoveUnpackedMedia(const WorkingPaths &paths) { WipeFolder(ProjectUnpackFolder(paths)); }
 
 AlbumAutosave::AlbumAutosave(const WorkingPaths &paths)
     : m_path(ProjectStateFolder(paths) + QStringLiteral("zidong_baocun_") + editionWord(paths.edition())

@@ -41,6 +41,14 @@ private:
 // folder: "<work folder>/xcgc/".
 QString ProjectStateFolder(const WorkingPaths &paths);
 
+// Where the media packed into an opened project file are unpacked, one
+// folder per edition beside the autosave (so that a recovered album still
+// finds them): "<work folder>/xcgc/zhankai_<lite|pro>/". An album saved from
+// there takes its unpacked files into the project file.
+QString ProjectUnpackFolder(const WorkingPaths &paths);
+// Removes the unpacked media; for when no album uses them any more.
+void RemoveUnpackedMedia(const WorkingPaths &paths);
+
 // Whether an autosave is due: the album has changes, and a command has just
 // finished or `intervalMs` passed since the last write.
 bool AutosaveDue(bool modified, bool commandFinished, qint64 msSinceLastWrite, qint64 intervalMs = 60000);

@@ -22,6 +22,13 @@ void ProjectSession::savedAs(const Project &project, const QString &file)
     m_savedState = AlbumState(project);
 }
 
+void ProjectSession::changedFrom(const QString &file)
+{
+    m_file = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    // No digest equals an empty one.
+    m_savedState.clear();
+}
+
 bool ProjectSession::modified(const Project &project) const { return AlbumState(project) != m_savedState; }
 
 QString ProjectSession::albumName() const

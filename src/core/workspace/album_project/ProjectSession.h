@@ -17,6 +17,9 @@ public:
     void started(const Project &project);
     // The album was opened from `file` or saved as `file`.
     void savedAs(const Project &project, const QString &file);
+    // The album belongs to `file` (empty: to none) but differs from it, as a
+    // recovered album or one opened with files left out does, until saved.
+    void changedFrom(const QString &file);
 
     const QString &file() const { return m_file; }
     bool modified(const Project &project) const;
