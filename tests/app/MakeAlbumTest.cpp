@@ -112,6 +112,9 @@ TEST(MakeAlbumTest, DvdAlbumFromTheWindowsIsAcceptedByDvdauthor)
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.files.filters.last(), QStringLiteral("输入保存相册的名称 (*.mpg *.MPG)"));
     EXPECT_EQ(f.window->project().settings.Edit_VCDSVCDDVD_leixing, QStringLiteral("DVD"));
+    // What the project file keeps of the last album made.
+    EXPECT_EQ(f.window->project().settings.LastOutputSize, QStringLiteral("720x576"));
+    EXPECT_EQ(f.window->project().settings.LastOutputFolder, QFileInfo(name).absolutePath());
 
     const QString album = name + QStringLiteral(".mpg");
     const ProbedMedia media = probeMedia(album);

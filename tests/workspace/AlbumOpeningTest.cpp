@@ -83,6 +83,8 @@ protected:
         caption[CaptionCol::StartTime] = "00:02";
         project.CaptionTable.appendRow(caption);
         project.settings.Edit_VCDSVCDDVD_leixing = "MP4";
+        project.settings.LastOutputSize = "1920x1080";
+        project.settings.LastOutputFolder = dir.at("made");
         ASSERT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join('\n').toStdString();
         projectFile = dir.at("albums/party.vqalbum");
         QDir().mkpath(QFileInfo(projectFile).path());
@@ -127,6 +129,8 @@ protected:
                   withoutPaths(project.KaraokeStyleTable, {KaraokeCol::Location}));
         EXPECT_EQ(fresh.CaptionTable.rows(), project.CaptionTable.rows());
         EXPECT_EQ(fresh.settings.Edit_VCDSVCDDVD_leixing, "MP4");
+        EXPECT_EQ(fresh.settings.LastOutputSize, "1920x1080");
+        EXPECT_EQ(fresh.settings.LastOutputFolder, QDir::cleanPath(project.settings.LastOutputFolder));
         // The same slot pictures in the same instances.
         for (const QStringList &row : project.PhotoTable.rows()) {
             const QString name = row[PhotoCol::SlotPicture] + project.settings.Edit_kuozhanming_3;

@@ -45,6 +45,9 @@ std::unique_ptr<TForm1> startMainWindow(Edition edition, QSize screen, const QSt
     MainWindowOptions options;
     options.screenSize = screen;
     options.startCheck = false;
+    // Windows follow one another over one program folder: none offers back
+    // the album of the one before.
+    options.autosave = false;
     auto window = std::make_unique<TForm1>(edition, programFolder, options);
     QEventLoop loop;
     QObject::connect(window.get(), &TForm1::startupDone, &loop, &QEventLoop::quit);

@@ -16,6 +16,7 @@
 #include "PhotoGridShots.h"
 #include "OpeningVideoShots.h"
 #include "ProductionShots.h"
+#include "ProjectShots.h"
 #include "TemplateManagementShots.h"
 
 #include "app/frame/SkinStyle.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     album::gallery::shootTemplateManagementWindows(gallery, album);
     album::gallery::shootOpeningVideoWindows(gallery, album);
     album::gallery::shootInstallationWindows(gallery, album);
+    album::gallery::shootProjectWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

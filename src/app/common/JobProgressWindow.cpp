@@ -2,6 +2,7 @@
 
 #include "core/platform/ChineseFonts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,6 +37,8 @@ JobProgressWindow::JobProgressWindow(const QString &caption, Notifier &notifier,
     m_step->setFont(songFont(13));
     m_step->setTextFormat(Qt::PlainText);
     m_step->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The line is shortened to the room the layout gives it, once it has it.
+    m_step->installEventFilter(this);
 
     m_bar->setObjectName(QStringLiteral("ProgressBar_jindu"));
     m_bar->setRange(0, 0);
@@ -95,10 +98,23 @@ void JobProgressWindow::report(int done, int total, const QString &what)
 
 void JobProgressWindow::setStepText(const QString &text)
 {
+    m_stepText = text;
+    showStepText();
+}
+
+void JobProgressWindow::showStepText()
+{
     // A long file name is shortened in its middle; the whole line is the tool tip.
     const int room = m_step->contentsRect().width();
-    m_step->setText(room > 0 ? m_step->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text);
-    m_step->setToolTip(text);
+    m_step->setText(room > 0 ? m_step->fontMetrics().elidedText(m_stepText, Qt::ElideMiddle, room) : m_stepText);
+    m_step->setToolTip(m_stepText);
+}
+
+bool JobProgressWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_step && event->type() == QEvent::Resize)
+        showStepText();
+    return JobWindow::eventFilter(watched, event);
 }
 
 void JobProgressWindow::askJobToStop()

@@ -55,10 +55,13 @@ private:
     void startJob() override;
     void askJobToStop() override;
     void setStepText(const QString &text);
+    void showStepText();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     Notifier &m_notifier;
     RecordingNotifier m_held;
     QLabel *m_step;
+    QString m_stepText;
     QProgressBar *m_bar;
     QPushButton *m_stop;
 };

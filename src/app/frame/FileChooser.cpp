@@ -31,7 +31,10 @@ QString FileChooser::saveFile(QWidget *parent, const QString &caption, const QSt
     QFileDialog dialog(parent, caption, QString(), filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!suggested.isEmpty())
+    // A folder to start in, or a name (with its folder) to offer.
+    if (QFileInfo(suggested).isDir())
+        dialog.setDirectory(suggested);
+    else if (!suggested.isEmpty())
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -17,7 +17,8 @@ public:
     // (files that do not exist are left out). Empty when cancelled.
     virtual QStringList openFiles(QWidget *parent, const QString &caption, const QString &filter,
                                   const QStringList &preselect = {});
-    // One file name to write; `suggested` fills the name field. Empty when cancelled.
+    // One file name to write; `suggested` fills the name field, or names the
+    // folder the dialog starts in. Empty when cancelled.
     virtual QString saveFile(QWidget *parent, const QString &caption, const QString &filter,
                              const QString &suggested = {});
     // One existing folder. Empty when cancelled.

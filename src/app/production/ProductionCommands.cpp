@@ -38,6 +38,9 @@ void produce(AppContext &context, const OutputSizeChoice &choice, const AlbumOut
 {
     const QSize frameSize = choice.frameSize();
     Project &project = context.project();
+    // What the project file keeps of the last album made.
+    project.settings.LastOutputSize = QStringLiteral("%1x%2").arg(frameSize.width()).arg(frameSize.height());
+    project.settings.LastOutputFolder = AlbumOutputFolder(output);
     if (!project.MusicTable.isEmpty() && !project.KaraokeStyleTable.isEmpty()) {
         LyricsTypeDialog lyricsType(project, &context.window());
         lyricsType.exec();
@@ -78,7 +81,8 @@ void ProduceVideoAlbum(AppContext &context, const QString &type)
     if (sizes.choice().offersCodecChoice())
         SetMp4CodecSetting(context.project().settings, sizes.choice().codec());
     const QString name =
-        context.files().saveFile(&context.window(), QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter));
+        context.files().saveFile(&context.window(), QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter),
+                                 context.project().settings.LastOutputFolder);
     if (name.isEmpty())
         return;
     const bool lite = context.edition() == Edition::Lite;
@@ -95,7 +99,8 @@ void ProducePictureSequence(AppContext &context)
         return;
     const QString format = sizes.choice().pictureFormat();
     const QString name = context.files().saveFile(&context.window(), QStringLiteral("保存序列图片"),
-                                                 fileDialogFilter(PictureSequenceFilter(format)));
+                                                 fileDialogFilter(PictureSequenceFilter(format)),
+                                                 context.project().settings.LastOutputFolder);
     if (name.isEmpty())
         return;
     AlbumOutput output;

@@ -51,6 +51,10 @@ struct ProjectSettings {
     // The video codec of an MP4 album, as last chosen in the size dialog:
     // "H.264" or "H.265".
     QString Mp4VideoCodecSetting = QStringLiteral("H.264");
+    // The last album made: its frame size ("720x576") and the folder it was
+    // written to; empty before the first.
+    QString LastOutputSize;
+    QString LastOutputFolder;
 };
 
 // The photo grid's cell size from Edit_xiangpian_Width and _Height; a side

@@ -5,6 +5,7 @@
 #include "core/project/StoredWords.h"
 #include "core/project/album_file/AlbumSnapshot.h"
 #include "core/project/album_file/ProjectFile.h"
+#include "core/project/album_file/SavedSettings.h"
 
 #include "TestSupport.h"
 
@@ -117,6 +118,39 @@ TEST_F(AlbumSnapshotTest, RecordsEveryFileOnceAndTheAlbumsDecisions)
     const QJsonObject settings = d.sections.value("settings").toObject();
     EXPECT_EQ(settings.value("Edit_VCDSVCDDVD_leixing"), "MP4");
     EXPECT_EQ(settings.value("openingMedia"), "m7");
+    // Before the first album is made, the last one has no size or folder.
+    EXPECT_EQ(d.sections.value("output").toObject(),
+              (QJsonObject{{"type", "MP4"}, {"size", ""}, {"folder", ""}}));
+}
+
+TEST(AlbumOutputSettingsTest, LastAlbumMadeIsKeptAndOnlySoundValuesComeBack)
+{
+    ProjectSettings made;
+    made.Edit_VCDSVCDDVD_leixing = "AVI";
+    made.LastOutputSize = "1280x720";
+    made.LastOutputFolder = "/home/user/视频/相册";
+    const QJsonObject saved = SavedOutput(made);
+    EXPECT_EQ(saved, (QJsonObject{{"type", "AVI"}, {"size", "1280x720"}, {"folder", "/home/user/视频/相册"}}));
+    ProjectSettings restored;
+    RestoreOutput(restored, saved);
+    EXPECT_EQ(restored.LastOutputSize, "1280x720");
+    EXPECT_EQ(restored.LastOutputFolder, "/home/user/视频/相册");
+
+    const struct {
+        const char *what;
+        QJsonObject output;
+    } refused[] = {
+        {"size without its height", {{"size", "1280x"}, {"folder", "relative/folder"}}},
+        {"size of a huge number", {{"size", "99999999x720"}, {"folder", "/a\nb"}}},
+        {"numbers instead of texts", {{"size", 1280}, {"folder", 7}}},
+        {"size with a tail", {{"size", "1280x720; rm -rf"}, {"folder", QString(5000, 'a').prepend('/')}}},
+    };
+    for (const auto &c : refused) {
+        ProjectSettings settings;
+        RestoreOutput(settings, c.output);
+        EXPECT_TRUE(settings.LastOutputSize.isEmpty()) << c.what;
+        EXPECT_TRUE(settings.LastOutputFolder.isEmpty()) << c.what;
+    }
 }
 
 TEST_F(AlbumSnapshotTest, PackedSnapshotWritesAProjectThatReadsBackTheSame)

@@ -173,6 +173,7 @@ bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack
         settings.insert(QStringLiteral("openingMedia"), id);
     }
     sections.insert(QStringLiteral("settings"), settings);
+    sections.insert(QStringLiteral("output"), SavedOutput(project.settings));
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "core/project/album_file/SavedSettings.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <utility>
 
 namespace album {
@@ -39,6 +43,25 @@ void RestoreSettings(ProjectSettings &settings, const QJsonObject &saved)
         if (value.isString() && value.toString().size() <= kLongestValue)
             settings.*field = value.toString();
     }
+}
+
+QJsonObject SavedOutput(const ProjectSettings &settings)
+{
+    return {{QStringLiteral("type"), settings.Edit_VCDSVCDDVD_leixing},
+            {QStringLiteral("size"), settings.LastOutputSize},
+            {QStringLiteral("folder"), settings.LastOutputFolder}};
+}
+
+void RestoreOutput(ProjectSettings &settings, const QJsonObject &saved)
+{
+    static const QRegularExpression sizePattern(QStringLiteral("^[1-9][0-9]{1,4}x[1-9][0-9]{1,4}$"));
+    const QString size = saved.value(QLatin1String("size")).toString();
+    if (sizePattern.match(size).hasMatch())
+        settings.LastOutputSize = size;
+    const QString folder = saved.value(QLatin1String("folder")).toString();
+    const bool plain = std::none_of(folder.cbegin(), folder.cend(), [](QChar c) { return c.unicode() < 0x20; });
+    if (folder.size() <= 4096 && plain && QDir::isAbsolutePath(folder))
+        settings.LastOutputFolder = QDir::cleanPath(folder);
 }
 
 }  // namespace album

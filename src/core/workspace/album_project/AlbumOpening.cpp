@@ -161,6 +161,7 @@ bool AlbumOpeningJob::run(const AlbumDocument &document, const QHash<QString, QS
 
     const QJsonObject settings = document.sections.value(QLatin1String("settings")).toObject();
     RestoreSettings(m_project.settings, settings);
+    RestoreOutput(m_project.settings, document.sections.value(QLatin1String("output")).toObject());
     m_project.settings.OpeningVideoPath = media.value(settings.value(QLatin1String("openingMedia")).toString());
 
     const QList<Entry> photos = foundEntries(document, QStringLiteral("photos"), media);

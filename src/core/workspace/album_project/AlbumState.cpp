@@ -33,6 +33,7 @@ QByteArray AlbumState(const Project &project)
                                &project.KaraokeStyleTable, &project.CaptionTable, &project.PictureEffectTable})
         addTable(hash, *table);
     hash.addData(QJsonDocument(SavedSettings(project.settings)).toJson(QJsonDocument::Compact));
+    hash.addData(QJsonDocument(SavedOutput(project.settings)).toJson(QJsonDocument::Compact));
     hash.addData(project.settings.OpeningVideoPath.toUtf8());
     for (const QStringList &row : project.PhotoTable.rows()) {
         if (!HasSlotPicture(row))
