@@ -1,7 +1,8 @@
 // An album of 50 photos of 4000 x 3000 and 3 songs, saved as a project with
 // its media referenced and packed, then opened in a fresh program folder
 // each way; prints the times and file sizes, and what an autosave costs
-// while editing (the change check after a command, and writing the autosave).
+// while editing (the change check after a command, the copy of the album the
+// window hands to the autosave worker, and the worker's write).
 //
 //   albumstudio-bench-project [photos]   (default 50)
 #include "BenchAlbum.h"
@@ -154,6 +155,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < checks; ++i)
         state = AlbumState(*project);
     const double checkSeconds = seconds(timer) / checks;
+    // The window's part of an autosave: a copy of the album for the worker
+    // that writes it.
+    timer.start();
+    for (int i = 0; i < checks; ++i) {
+        const Project copy(*project);
+        if (copy.PhotoTable.rowCount() != project->PhotoTable.rowCount())
+            return 1;
+    }
+    const double copySeconds = seconds(timer) / checks;
     // The first autosave reads every file; the next ones only what changed
     // (here a caption added between them).
     AlbumAutosave autosave(project->paths());
@@ -168,6 +178,7 @@ int main(int argc, char **argv)
         project->CaptionTable.appendRow(QStringList(CaptionCol::Count, QStringLiteral("x")));
     }
     std::printf("change check after a command: %.2f ms\n", checkSeconds * 1e3);
+    std::printf("copy of the album handed to the autosave worker: %.2f ms\n", copySeconds * 1e3);
     std::printf("autosave write: first %.2f s, then %.3f s (file %.1f kB)\n", writes[0], writes[1],
                 double(QFileInfo(autosave.path()).size()) / 1e3);
     return state.isEmpty() ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "MediaProbe.h"
 
 #include "app/main_window/WizardDialog.h"
+#include "core/production/OutputSizeList.h"
 #include "app/production/OtherSettingsDialog.h"
 #include "app/production/OutputSizeDialog.h"
 #include "app/production/ProductionWindow.h"
@@ -112,14 +113,16 @@ TEST(MakeAlbumTest, DvdAlbumFromTheWindowsIsAcceptedByDvdauthor)
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.files.filters.last(), QStringLiteral("输入保存相册的名称 (*.mpg *.MPG)"));
     EXPECT_EQ(f.window->project().settings.Edit_VCDSVCDDVD_leixing, QStringLiteral("DVD"));
-    // What the project file keeps of the last album made.
-    EXPECT_EQ(f.window->project().settings.LastOutputSize, QStringLiteral("720x576"));
-    EXPECT_EQ(f.window->project().settings.LastOutputFolder, QFileInfo(name).absolutePath());
-
     const QString album = name + QStringLiteral(".mpg");
     const ProbedMedia media = probeMedia(album);
     ASSERT_TRUE(media.ok);
     ASSERT_EQ(media.video.size(), 1);
+    // What the project file keeps of the last album made: the size chosen
+    // (the list's first), the folder.
+    const QSize chosen = SizeListForType(QStringLiteral("DVD")).first();
+    EXPECT_EQ(f.window->project().settings.LastOutputSize,
+              QStringLiteral("%1x%2").arg(chosen.width()).arg(chosen.height()));
+    EXPECT_EQ(f.window->project().settings.LastOutputFolder, QFileInfo(name).absolutePath());
     EXPECT_EQ(media.video.first().frames, playedFrames(f.window->project()) + 100);
     ASSERT_EQ(media.audio.size(), 1);
 

@@ -52,10 +52,17 @@ void shootProjectWindows(Gallery &gallery, const GalleryAlbum &album)
         album.load(*window);
         settle(80);
 
-        // The title names the album and marks its changes.
+        // The title names the album and marks its changes; a long name is
+        // shortened before the title's marks, also on a small screen.
         window->showAlbumTitle(QStringLiteral("2026春节全家福* - ") + mainWindowCaption(),
                                QStringLiteral("2026春节全家福*"));
         gallery.shoot(window.get(), ed + QStringLiteral("-main-project-title"));
+        {
+            auto small = startMainWindow(edition, QSize(1024, 600), album.programFolder());
+            const QString longName = QStringLiteral("毕业二十周年同学聚会纪念相册（精选版）第二部分：重返母校与师生座谈会*");
+            small->showAlbumTitle(longName + QStringLiteral(" - ") + mainWindowCaption(), longName);
+            gallery.shoot(small.get(), ed + QStringLiteral("-main-project-title-long-1024x600"));
+        }
 
         RecentProjects &recent = window->projects().recent();
         for (const QString &file : recent.files())

@@ -400,16 +400,21 @@ void TForm1::arrange()
 void TForm1::showAlbumTitle(const QString &windowTitle, const QString &shownName)
 {
     setWindowTitle(windowTitle);
-    m_albumName->setText(QStringLiteral("—  ") + shownName);
+    m_albumNameText = QStringLiteral("—  ") + shownName;
+    m_albumName->setToolTip(shownName);
     placeAlbumName();
 }
 
 void TForm1::placeAlbumName()
 {
-    // After the edition label, on the title.
-    m_albumName->adjustSize();
+    // After the edition label, on the title, shortened in its middle to the
+    // room before the title's marks.
     const QRect edition = m_editionLabel->geometry();
-    m_albumName->move(edition.right() + 14, edition.top());
+    const int left = edition.right() + 14;
+    const int room = std::max(0, m_arrangement.startMark.left() - 16 - left);
+    m_albumName->setText(m_albumName->fontMetrics().elidedText(m_albumNameText, Qt::ElideMiddle, room));
+    m_albumName->adjustSize();
+    m_albumName->move(left, edition.top());
     m_albumName->raise();
 }
 

@@ -192,6 +192,7 @@ private:
     QLabel *m_editionLabel = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_albumName = nullptr;
+    QString m_albumNameText;  // "—  NAME*", before it is shortened to fit
     HintWindow *m_hint = nullptr;
     TileInformationWindow *m_tileInformation[3] = {};
 
