@@ -115,6 +115,38 @@ QStringList writeProjectPhotos(const ProgramFolderFixture &dir, int count)
     return photos;
 }
 
+// A program folder of its own with the installed content linked, where main
+// windows start one after another, as the program does from run to run.
+struct ProjectProgramFolder {
+    ProjectProgramFolder(int autosaveMs = 60000)
+    {
+        QString error;
+        linked = LinkInstalledContent(builtProgramFolder(), dir.path(), &error);
+        EXPECT_TRUE(linked) << error.toStdString();
+        options.screenSize = QSize(1366, 768);
+        options.startCheck = false;
+        options.timings = projectTimings(autosaveMs);
+        options.files = &files;
+        options.desktop = &desktop;
+    }
+
+    // A main window over the folder, shown, once its start files are imported.
+    std::unique_ptr<TForm1> start(Edition edition)
+    {
+        auto window = std::make_unique<TForm1>(edition, dir.path(), options);
+        QSignalSpy fired(window.get(), &TForm1::startupTimerFired);
+        window->show();
+        EXPECT_TRUE(fired.wait(30000));
+        return window;
+    }
+
+    ProgramFolderFixture dir;
+    bool linked = false;
+    ScriptedFiles files;
+    RecordingDesktop desktop;
+    MainWindowOptions options;
+};
+
 void addCaption(TForm1 &window, const QString &text)
 {
     QStringList caption(CaptionCol::Count);
@@ -446,46 +478,20 @@ TEST(ProjectWindowsTest, ProjectsOpenFromTheCommandLineAndFromADrop)
     EXPECT_FALSE(other.isAccepted());
 
     // Given on the command line.
-    ProgramFolderFixture dir;
-    QString error;
-    ASSERT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
-    ScriptedFiles files;
-    RecordingDesktop desktop;
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    options.timings = projectTimings();
-    options.files = &files;
-    options.desktop = &desktop;
-    options.startFiles = {QUrl::fromLocalFile(file).toString()};
-    TForm1 started(Edition::Lite, dir.path(), options);
-    QSignalSpy fired(&started, &TForm1::startupTimerFired);
-    started.show();
-    ASSERT_TRUE(fired.wait(20000));
-    EXPECT_EQ(started.project().PhotoTable.rowCount(), 2);
-    EXPECT_EQ(started.windowTitle(), QStringLiteral("相册 - ") + mainWindowCaption());
+    ProjectProgramFolder program;
+    ASSERT_TRUE(program.linked);
+    program.options.startFiles = {QUrl::fromLocalFile(file).toString()};
+    const std::unique_ptr<TForm1> started = program.start(Edition::Lite);
+    EXPECT_EQ(started->project().PhotoTable.rowCount(), 2);
+    EXPECT_EQ(started->windowTitle(), QStringLiteral("相册 - ") + mainWindowCaption());
 }
 
 TEST(ProjectWindowsTest, AlbumWrittenAsideIsOfferedBackOrGivenUp)
 {
-    ProgramFolderFixture dir;
-    QString error;
-    ASSERT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
-    ScriptedFiles files;
-    RecordingDesktop desktop;
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    options.timings = projectTimings(20);
-    options.files = &files;
-    options.desktop = &desktop;
-    const auto startWindow = [&] {
-        auto window = std::make_unique<TForm1>(Edition::Professional, dir.path(), options);
-        QSignalSpy fired(window.get(), &TForm1::startupTimerFired);
-        window->show();
-        EXPECT_TRUE(fired.wait(20000));
-        return window;
-    };
+    ProjectProgramFolder program(20);
+    ASSERT_TRUE(program.linked);
+    const ProgramFolderFixture &dir = program.dir;
+    const auto startWindow = [&] { return program.start(Edition::Professional); };
 
     QVector<QStringList> rows;
     QString autosaveFile;
@@ -529,9 +535,9 @@ TEST(ProjectWindowsTest, AlbumWrittenAsideIsOfferedBackOrGivenUp)
 
 TEST(ProjectWindowsTest, KilledProgramsAlbumIsOfferedBackAtTheNextStart)
 {
-    ProgramFolderFixture dir;
-    QString error;
-    ASSERT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
+    ProjectProgramFolder installation;
+    ASSERT_TRUE(installation.linked);
+    const ProgramFolderFixture &dir = installation.dir;
     ASSERT_TRUE(QFile::copy(builtProgramFolder() + "albumstudio-pro", dir.at("albumstudio-pro")));
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -551,19 +557,9 @@ TEST(ProjectWindowsTest, KilledProgramsAlbumIsOfferedBackAtTheNextStart)
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 
-    ScriptedFiles files;
-    RecordingDesktop desktop;
-    MainWindowOptions options;
-    options.screenSize = QSize(1366, 768);
-    options.startCheck = false;
-    options.timings = projectTimings();
-    options.files = &files;
-    options.desktop = &desktop;
     ModalScript script({pressButton(QStringLiteral("恢复"), QStringLiteral("RecoveryDialog"))});
-    TForm1 window(Edition::Professional, dir.path(), options);
-    QSignalSpy fired(&window, &TForm1::startupTimerFired);
-    window.show();
-    ASSERT_TRUE(fired.wait(30000));
+    const std::unique_ptr<TForm1> started = installation.start(Edition::Professional);
+    TForm1 &window = *started;
     ASSERT_TRUE(script.finished());
     EXPECT_EQ(photoLocations(window.project()), photos);
     // The instances and slots the killed program drew.
