@@ -147,12 +147,17 @@ struct ProjectProgramFolder {
     MainWindowOptions options;
 };
 
-void addCaption(TForm1 &window, const QString &text)
+void addCaptionRow(Project &project, const QString &text)
 {
     QStringList caption(CaptionCol::Count);
     caption[CaptionCol::Text] = text;
     caption[CaptionCol::StartTime] = QStringLiteral("00:01");
-    window.project().CaptionTable.appendRow(caption);
+    project.CaptionTable.appendRow(caption);
+}
+
+void addCaption(TForm1 &window, const QString &text)
+{
+    addCaptionRow(window.project(), text);
     window.refreshAreas();
 }
 
@@ -200,7 +205,9 @@ TEST(ProjectWindowsTest, MenuAndShortcutsSaveStartAnewAndOpenAgain)
         ASSERT_TRUE(QFileInfo(file + ".vqalbum").isFile());
         EXPECT_EQ(window.windowTitle(), QStringLiteral("家庭 - ") + caption);
         EXPECT_EQ(window.projects().recent().files(), QStringList{file + ".vqalbum"});
-        EXPECT_FALSE(window.projects().autosave().autosave().exists());
+        // Nothing is left aside once a write under way has ended.
+        AutosaveRunner &autosave = window.projects().autosave();
+        EXPECT_TRUE(waitFor([&] { return !autosave.busy() && !autosave.autosave().exists(); }));
 
         // Ctrl+N with changes asks first; "取消" keeps the album.
         addCaption(window, QStringLiteral("第二行"));
@@ -336,6 +343,37 @@ TEST(ProjectWindowsTest, ExitAsksToSaveChangesAndEndsWithNothingKeptAside)
     ASSERT_TRUE(closed.wait(5000));
     EXPECT_FALSE(autosave.autosave().exists());
     EXPECT_FALSE(QFileInfo::exists(ProjectUnpackFolder(window.project().paths())));
+}
+
+TEST(ProjectWindowsTest, AutosaveDiscardedWhileWritingIsRemovedOnceWritten)
+{
+    ProgramFolderFixture dir;
+    Project project(Edition::Lite, dir.path());
+    addCaptionRow(project, QStringLiteral("旁白"));
+    const struct {
+        const char *what;
+        std::function<void(AutosaveRunner &)> steps;
+        bool kept;
+    } cases[] = {
+        {"written, then discarded", [&](AutosaveRunner &a) { a.write(project, {}); a.wait(); a.discard(); }, false},
+        {"discarded while writing", [&](AutosaveRunner &a) { a.write(project, {}); a.discard(); }, false},
+        {"a write after a discard", [&](AutosaveRunner &a) { a.write(project, {}); a.discard(); a.write(project, {}); },
+         true},
+        {"a waiting write discarded",
+         [&](AutosaveRunner &a) { a.write(project, {}); a.write(project, {}); a.discard(); }, false},
+    };
+    for (const auto &c : cases) {
+        AutosaveRunner autosave(project.paths());
+        QSignalSpy written(&autosave, &AutosaveRunner::written);
+        c.steps(autosave);
+        autosave.wait();
+        EXPECT_FALSE(autosave.busy()) << c.what;
+        EXPECT_EQ(autosave.autosave().exists(), c.kept) << c.what;
+        EXPECT_GE(written.count(), 1) << c.what;
+        for (const QList<QVariant> &result : written)
+            EXPECT_TRUE(result[0].toBool()) << c.what << " " << result[1].toString().toStdString();
+        autosave.remove();
+    }
 }
 
 TEST(ProjectWindowsTest, MovedFilesAreFoundInAFolderAndTheRestSkippedWithANotice)

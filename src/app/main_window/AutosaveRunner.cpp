@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <limits>
+#include <utility>
 
 namespace album {
 
@@ -49,6 +50,8 @@ void AutosaveRunner::collect()
     m_thread->wait();
     m_thread.reset();
     m_writing.reset();
+    if (std::exchange(m_discardWhenDone, false))
+        m_autosave.remove();
     const bool ok = m_ok;
     const QString message = m_message;
     if (m_waiting)
@@ -69,6 +72,15 @@ void AutosaveRunner::remove()
     m_waiting.reset();
     wait();
     m_autosave.remove();
+}
+
+void AutosaveRunner::discard()
+{
+    m_waiting.reset();
+    if (m_thread)
+        m_discardWhenDone = true;
+    else
+        m_autosave.remove();
 }
 
 qint64 AutosaveRunner::msSinceLastRequest() const

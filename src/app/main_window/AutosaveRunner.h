@@ -36,6 +36,9 @@ public:
     void wait();
     // Waits, then removes the written album.
     void remove();
+    // Removes the written album without waiting: a write under way is
+    // removed once it has ended, and a waiting one is not made.
+    void discard();
     // Since the last write was asked for; a large number before the first.
     qint64 msSinceLastRequest() const;
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Project> m_writing;
     std::unique_ptr<Project> m_waiting;
     QString m_waitingBelongsTo;
+    bool m_discardWhenDone = false;
     bool m_ok = false;
     QString m_message;
     QElapsedTimer m_sinceRequest;

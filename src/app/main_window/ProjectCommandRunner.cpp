@@ -135,7 +135,7 @@ void ProjectCommandRunner::newAlbum()
     if (!mayLeaveAlbum())
         return;
     Project &project = m_window.project();
-    m_autosave->remove();
+    m_autosave->discard();
     ClearAlbum(project, m_window.notifier());
     RemoveUnpackedMedia(project.paths());
     m_session.started(project);
@@ -206,7 +206,9 @@ void ProjectCommandRunner::open(const QString &file, bool recovering)
         return;
 
     m_busy = true;
-    m_autosave->wait();
+    // The album left is not kept aside (a recovered one has nothing written yet).
+    if (!recovering)
+        m_autosave->discard();
     const QString belongsTo = recovering ? m_autosave->autosave().projectFile() : QFileInfo(file).absoluteFilePath();
     if (!ClearAlbum(project, notifier)) {
         m_busy = false;
@@ -280,8 +282,9 @@ bool ProjectCommandRunner::savePacked()
 bool ProjectCommandRunner::saveTo(const QString &file, bool pack)
 {
     Project &project = m_window.project();
+    // An autosave under way goes on beside the save: each reads the files
+    // for itself and writes its own file.
     m_busy = true;
-    m_autosave->wait();
     ProjectSavingWindow saving(project, file, pack, &m_saveCache, &m_window);
     saving.exec();
     m_busy = false;
@@ -292,7 +295,7 @@ bool ProjectCommandRunner::saveTo(const QString &file, bool pack)
     m_session.savedAs(project, file);
     m_recent.add(file);
     // The file holds the album now; nothing is left to recover.
-    m_autosave->remove();
+    m_autosave->discard();
     updateTitle();
     return true;
 }
@@ -331,7 +334,7 @@ void ProjectCommandRunner::autosaveIfDue(bool commandFinished)
     if (!modified) {
         // Back as saved: what was written aside is no longer the album.
         if (m_autosave->busy() || m_autosave->autosave().exists())
-            m_autosave->remove();
+            m_autosave->discard();
         return;
     }
     if (AutosaveDue(modified, commandFinished, m_autosave->msSinceLastRequest(), m_autosaveInterval))
