@@ -114,4 +114,22 @@ TEST(DeleteFileIfExistsTest, DeletesFilesAndLinksOnly)
     EXPECT_EQ(listTree(dir.path()), (QStringList{"folder.bmp/", "target.txt"}));
 }
 
+TEST(IsInFolderTest, OnlyWhatLiesBelowTheFolder)
+{
+    const struct {
+        const char *path, *folder;
+        bool inside;
+    } cases[] = {
+        {"/w/xcgc/zhankai_pro/m1/a.jpg", "/w/xcgc/zhankai_pro/", true},
+        {"/w/xcgc/zhankai_pro/m1/a.jpg", "/w/xcgc/zhankai_pro", true},
+        {"/w/xcgc/./zhankai_pro/../zhankai_pro/a.jpg", "/w/xcgc/zhankai_pro/", true},
+        {"/w/xcgc/zhankai_pro", "/w/xcgc/zhankai_pro/", false},
+        {"/w/xcgc/zhankai_pro2/a.jpg", "/w/xcgc/zhankai_pro", false},
+        {"/w/xcgc/zhankai_pro/../a.jpg", "/w/xcgc/zhankai_pro/", false},
+        {"/w/a.jpg", "", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsInFolder(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.inside) << c.path << " in " << c.folder;
+}
+
 }  // namespace

@@ -108,4 +108,12 @@ void DeleteFileIfExists(const QString &path)
     fs::remove(p, ec);
 }
 
+bool IsInFolder(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const auto clean = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
+    return clean(path).startsWith(clean(folder) + QLatin1Char('/'));
+}
+
 }  // namespace album

@@ -25,6 +25,10 @@ struct EnsureResult {
 EnsureResult EnsureFolder(const QString &path, const std::function<void()> &pump = {},
                           int attempts = 50, int pauseMs = 60);
 
+// Whether `path` lies below `folder` (both made absolute and clean first);
+// false for an empty folder.
+bool IsInFolder(const QString &path, const QString &folder);
+
 // Deletes a file if it exists; failures are ignored.
 void DeleteFileIfExists(const QString &path);
 

@@ -1,5 +1,6 @@
 #include "core/project/album_file/AlbumSnapshot.h"
 
+#include "core/platform/FolderOps.h"
 #include "core/project/Project.h"
 #include "core/project/StoredWords.h"
 #include "core/project/album_file/ProjectFile.h"
@@ -35,7 +36,7 @@ public:
               FingerprintCache *cache)
         : m_projectFile(projectFile),
           m_pack(pack),
-          m_packBelow(packBelow.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(packBelow).absoluteFilePath()) + QLatin1Char('/')),
+          m_packBelow(packBelow),
           m_snapshot(snapshot),
           m_cache(cache)
     {
@@ -53,7 +54,7 @@ public:
         reference.kind = kind;
         if (!DescribeMedia(file, m_projectFile, &reference, reason, m_cache))
             return QString();
-        if (m_pack || (!m_packBelow.isEmpty() && key.startsWith(m_packBelow))) {
+        if (m_pack || IsInFolder(key, m_packBelow)) {
             reference.packed = packFolder(kind) + QStringLiteral("%1-%2").arg(m_snapshot->document.media.size() + 1)
                                                       .arg(QFileInfo(file).fileName());
             m_snapshot->packed.append({reference.packed, key});

@@ -12,16 +12,25 @@ namespace album {
 
 QString ProjectStateFolder(const WorkingPaths &paths) { return paths.working(QStringLiteral("xcgc/")); }
 
+QString ProjectStateFile(const WorkingPaths &paths, const QString &stem, const QString &suffix)
+{
+    return ProjectStateFolder(paths) + stem + QLatin1Char('_') + editionWord(paths.edition()) + suffix;
+}
+
+QString RecentProjectsFile(const WorkingPaths &paths)
+{
+    return ProjectStateFile(paths, QStringLiteral("zuijin_gongcheng"), QStringLiteral(".txt"));
+}
+
 QString ProjectUnpackFolder(const WorkingPaths &paths)
 {
-    return ProjectStateFolder(paths) + QStringLiteral("zhankai_") + editionWord(paths.edition()) + QLatin1Char('/');
+    return ProjectStateFile(paths, QStringLiteral("zhankai"), QStringLiteral("/"));
 }
 
 void RemoveUnpackedMedia(const WorkingPaths &paths) { WipeFolder(ProjectUnpackFolder(paths)); }
 
 AlbumAutosave::AlbumAutosave(const WorkingPaths &paths)
-    : m_path(ProjectStateFolder(paths) + QStringLiteral("zidong_baocun_") + editionWord(paths.edition())
-             + ProjectFileExtension())
+    : m_path(ProjectStateFile(paths, QStringLiteral("zidong_baocun"), ProjectFileExtension()))
 {
 }
 
@@ -37,10 +46,13 @@ QString AlbumAutosave::projectFile() const
 {
     QString message;
     const std::optional<OpenedProject> opened = OpenProjectFile(m_path, &message);
-    if (!opened)
-        return QString();
+    return opened ? projectFileOf(opened->document) : QString();
+}
+
+QString AlbumAutosave::projectFileOf(const AlbumDocument &autosave)
+{
     const QString file =
-        opened->document.sections.value(QLatin1String("session")).toObject().value(QLatin1String("projectFile")).toString();
+        autosave.sections.value(QLatin1String("session")).toObject().value(QLatin1String("projectFile")).toString();
     return QDir::isAbsolutePath(file) ? file : QString();
 }
 

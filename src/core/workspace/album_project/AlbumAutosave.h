@@ -8,6 +8,7 @@
 namespace album {
 
 class Project;
+struct AlbumDocument;
 
 // The album written aside while it has unsaved changes, so that a crash, a
 // kill or a power cut does not lose it: one project file per edition in the
@@ -30,6 +31,8 @@ public:
     // The project file the written album belonged to; empty for none or
     // when the autosave cannot be read.
     QString projectFile() const;
+    // The same, of an autosave already opened.
+    static QString projectFileOf(const AlbumDocument &autosave);
     void remove();
 
 private:
@@ -40,6 +43,13 @@ private:
 // The folder of the program's own project files and lists in the work
 // folder: "<work folder>/xcgc/".
 QString ProjectStateFolder(const WorkingPaths &paths);
+
+// A file or folder of one edition in that folder:
+// "<work folder>/xcgc/<stem>_<lite|pro><suffix>".
+QString ProjectStateFile(const WorkingPaths &paths, const QString &stem, const QString &suffix);
+
+// The list of recent project files: "xcgc/zuijin_gongcheng_<lite|pro>.txt".
+QString RecentProjectsFile(const WorkingPaths &paths);
 
 // Where the media packed into an opened project file are unpacked, one
 // folder per edition beside the autosave (so that a recovered album still

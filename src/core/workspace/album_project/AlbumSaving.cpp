@@ -1,13 +1,13 @@
 #include "core/workspace/album_project/AlbumSaving.h"
 
 #include "core/image/PictureError.h"
+#include "core/platform/FolderOps.h"
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/project/Project.h"
 #include "core/project/album_file/AlbumSnapshot.h"
 #include "core/project/album_file/ProjectFile.h"
 #include "core/workspace/album_project/AlbumAutosave.h"
 
-#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,8 +85,7 @@ bool SaveAlbumProject(const Project &project, const QString &projectFile, bool p
     QString reason;
     // The program's own files of an opened project go into a file the user
     // keeps; its autosave, beside them, refers to them where they are.
-    const QString stateFolder = QDir::cleanPath(ProjectStateFolder(project.paths())) + QLatin1Char('/');
-    const bool ownFile = QDir::cleanPath(QFileInfo(projectFile).absoluteFilePath()).startsWith(stateFolder);
+    const bool ownFile = IsInFolder(projectFile, ProjectStateFolder(project.paths()));
     const QString packBelow = ownFile ? QString() : ProjectUnpackFolder(project.paths());
     if (!SnapshotAlbum(project, projectFile, pack, &snapshot, &reason, cache, packBelow)) {
         *message = SaveFailedMessage(projectFile, reason);

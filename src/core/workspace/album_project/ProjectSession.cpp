@@ -38,7 +38,17 @@ QString ProjectSession::albumName() const
 
 QString ProjectSession::windowTitle(const Project &project, const QString &caption) const
 {
-    return albumName() + (modified(project) ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + caption;
+    return windowTitleOf(titleName(modified(project)), caption);
+}
+
+QString ProjectSession::titleName(bool modified) const
+{
+    return albumName() + (modified ? QStringLiteral("*") : QString());
+}
+
+QString ProjectSession::windowTitleOf(const QString &titleName, const QString &caption)
+{
+    return titleName + QStringLiteral(" - ") + caption;
 }
 
 RecentProjects::RecentProjects(QString listFile) : m_listFile(std::move(listFile)) {}

@@ -29,6 +29,10 @@ public:
     QString albumName() const;
     // "NAME - CAPTION", with "*" after the name while there are changes.
     QString windowTitle(const Project &project, const QString &caption) const;
+    // The name with "*" when `modified`, for a caller that knows whether.
+    QString titleName(bool modified) const;
+    // "TITLENAME - CAPTION".
+    static QString windowTitleOf(const QString &titleName, const QString &caption);
 
 private:
     QString m_file;
