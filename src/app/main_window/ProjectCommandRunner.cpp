@@ -20,7 +20,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace album {
 
@@ -28,18 +30,32 @@ namespace {
 
 const char *const kProjectFilter = "相册工程文件 (*.vqalbum *.VQALBUM)";
 
-// The list of recent project files, beside the autosave.
-QString recentListFile(const WorkingPaths &paths)
+// A command of the program icon's menu, with its shortcut (none for empty keys).
+struct ProjectMenuCommand {
+    const char *name;
+    QString text;
+    QKeySequence keys;
+    std::function<void()> run;
+};
+
+// The menu's commands above the recent projects.
+std::vector<ProjectMenuCommand> projectMenuCommands(ProjectCommandRunner *runner)
 {
-    return ProjectStateFolder(paths) + QStringLiteral("zuijin_gongcheng_") + editionWord(paths.edition())
-           + QStringLiteral(".txt");
+    return {
+        {"xinjian", QStringLiteral("新建相册"), QKeySequence(Qt::CTRL | Qt::Key_N), [runner] { runner->newAlbum(); }},
+        {"dakai", QStringLiteral("打开相册工程…"), QKeySequence(Qt::CTRL | Qt::Key_O), [runner] { runner->openProject(); }},
+        {"baocun", QStringLiteral("保存相册工程"), QKeySequence(Qt::CTRL | Qt::Key_S), [runner] { runner->save(); }},
+        {"lingcunwei", QStringLiteral("另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         [runner] { runner->saveAs(); }},
+        {"dabao", QStringLiteral("打包保存…"), QKeySequence(), [runner] { runner->savePacked(); }},
+    };
 }
 
 }  // namespace
 
 ProjectCommandRunner::ProjectCommandRunner(TForm1 &window, bool autosave, int autosaveIntervalMs)
     : m_window(window),
-      m_recent(recentListFile(window.project().paths())),
+      m_recent(RecentProjectsFile(window.project().paths())),
       m_autosave(std::make_unique<AutosaveRunner>(window.project().paths())),
       m_autosaveTimer(new QTimer(this)),
       m_changeCheck(new QTimer(this))
@@ -50,27 +66,17 @@ ProjectCommandRunner::ProjectCommandRunner(TForm1 &window, bool autosave, int au
     m_autosaveTimer->setInterval(std::max(1, autosaveIntervalMs / 4));
     m_autosaveOn = autosave;
     m_autosaveInterval = autosaveIntervalMs;
-    connect(m_autosaveTimer, &QTimer::timeout, this, [this] {
-        updateTitle();
-        autosaveIfDue(false);
-    });
+    connect(m_autosaveTimer, &QTimer::timeout, this, [this] { checkAlbum(false); });
     // Every change of a command is looked at once, after it has finished.
     m_changeCheck->setSingleShot(true);
     m_changeCheck->setInterval(0);
-    connect(m_changeCheck, &QTimer::timeout, this, &ProjectCommandRunner::checkAlbum);
+    connect(m_changeCheck, &QTimer::timeout, this, [this] { checkAlbum(true); });
 
-    const struct {
-        QKeySequence keys;
-        void (ProjectCommandRunner::*command)();
-    } shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), &ProjectCommandRunner::newAlbum},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), &ProjectCommandRunner::openProject},
-    };
-    for (const auto &shortcut : shortcuts)
-        connect(new QShortcut(shortcut.keys, &m_window), &QShortcut::activated, this, shortcut.command);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &m_window), &QShortcut::activated, this, [this] { save(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &m_window), &QShortcut::activated, this,
-            [this] { saveAs(); });
+    // The menu's shortcuts work without the menu too.
+    for (ProjectMenuCommand &command : projectMenuCommands(this)) {
+        if (!command.keys.isEmpty())
+            connect(new QShortcut(command.keys, &m_window), &QShortcut::activated, this, std::move(command.run));
+    }
 }
 
 ProjectCommandRunner::~ProjectCommandRunner() = default;
@@ -79,32 +85,26 @@ void ProjectCommandRunner::started()
 {
     m_session.started(m_window.project());
     // Unpacked files outlive a run only for an album written aside.
-    if (!m_autosaveOn)
-        return updateTitle();
-    // What a run that did not end normally wrote aside stays until the user
-    // has been asked about it.
-    m_recoveryPending = m_autosave->autosave().exists();
-    if (!m_recoveryPending)
-        RemoveUnpackedMedia(m_window.project().paths());
-    m_autosaveTimer->start();
-    updateTitle();
+    if (m_autosaveOn) {
+        // What a run that did not end normally wrote aside stays until the
+        // user has been asked about it.
+        m_recoveryPending = m_autosave->autosave().exists();
+        if (!m_recoveryPending)
+            RemoveUnpackedMedia(m_window.project().paths());
+        m_autosaveTimer->start();
+    }
+    checkAlbum(true);
 }
 
 void ProjectCommandRunner::rebuildMenu()
 {
     m_menu = std::make_unique<QMenu>(&m_window);
     m_menu->setObjectName(QStringLiteral("PopupMenu_xiangcegongcheng"));
-    const auto add = [this](const char *name, const QString &text, const QKeySequence &keys, auto command) {
-        QAction *action = m_menu->addAction(text, this, command);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        return action;
-    };
-    add("xinjian", QStringLiteral("新建相册"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newAlbum(); });
-    add("dakai", QStringLiteral("打开相册工程…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openProject(); });
-    add("baocun", QStringLiteral("保存相册工程"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); });
-    add("lingcunwei", QStringLiteral("另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAs(); });
-    add("dabao", QStringLiteral("打包保存…"), QKeySequence(), [this] { savePacked(); });
+    for (ProjectMenuCommand &command : projectMenuCommands(this)) {
+        QAction *action = m_menu->addAction(command.text, this, std::move(command.run));
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.keys);
+    }
     m_menu->addSeparator();
     const QStringList recent = m_recent.files();
     for (int i = 0; i < recent.size(); ++i) {
@@ -121,7 +121,8 @@ void ProjectCommandRunner::rebuildMenu()
         none->setEnabled(false);
     }
     m_menu->addSeparator();
-    add("tuichu", QStringLiteral("退出本软件"), QKeySequence(), [this] { Q_EMIT exitRequested(); });
+    m_menu->addAction(QStringLiteral("退出本软件"), this, [this] { Q_EMIT exitRequested(); })
+        ->setObjectName(QStringLiteral("tuichu"));
 }
 
 void ProjectCommandRunner::showMenu(QPoint globalPos)
@@ -141,7 +142,7 @@ void ProjectCommandRunner::newAlbum()
     m_session.started(project);
     m_window.refreshAreas();
     m_window.showAreaTiles(ContentArea::Photos);
-    updateTitle();
+    checkAlbum(true);
 }
 
 void ProjectCommandRunner::openProject()
@@ -186,7 +187,7 @@ void ProjectCommandRunner::offerRecovery()
         return;
     }
     // The recovered album is written aside again, as any album with changes.
-    autosaveIfDue(true);
+    checkAlbum(true);
 }
 
 void ProjectCommandRunner::open(const QString &file, bool recovering)
@@ -209,7 +210,8 @@ void ProjectCommandRunner::open(const QString &file, bool recovering)
     // The album left is not kept aside (a recovered one has nothing written yet).
     if (!recovering)
         m_autosave->discard();
-    const QString belongsTo = recovering ? m_autosave->autosave().projectFile() : QFileInfo(file).absoluteFilePath();
+    const QString belongsTo =
+        recovering ? AlbumAutosave::projectFileOf(opened->document) : QFileInfo(file).absoluteFilePath();
     if (!ClearAlbum(project, notifier)) {
         m_busy = false;
         m_window.refreshAreas();
@@ -245,8 +247,7 @@ void ProjectCommandRunner::open(const QString &file, bool recovering)
     m_busy = false;
     m_window.refreshAreas();
     m_window.showAreaTiles(ContentArea::Photos);
-    updateTitle();
-    autosaveIfDue(true);
+    checkAlbum(true);
 }
 
 QString ProjectCommandRunner::askSaveName(const QString &caption)
@@ -294,9 +295,8 @@ bool ProjectCommandRunner::saveTo(const QString &file, bool pack)
     }
     m_session.savedAs(project, file);
     m_recent.add(file);
-    // The file holds the album now; nothing is left to recover.
-    m_autosave->discard();
-    updateTitle();
+    // The file holds the album now: the check gives up the autosave.
+    checkAlbum(true);
     return true;
 }
 
@@ -319,18 +319,18 @@ bool ProjectCommandRunner::mayLeaveAlbum()
 
 void ProjectCommandRunner::albumChanged() { m_changeCheck->start(); }
 
-void ProjectCommandRunner::checkAlbum()
+void ProjectCommandRunner::checkAlbum(bool commandFinished)
 {
-    updateTitle();
-    autosaveIfDue(true);
+    const bool modified = m_session.modified(m_window.project());
+    updateTitle(modified);
+    autosaveIfDue(commandFinished, modified);
 }
 
-void ProjectCommandRunner::autosaveIfDue(bool commandFinished)
+void ProjectCommandRunner::autosaveIfDue(bool commandFinished, bool modified)
 {
     if (m_busy || m_recoveryPending || !m_autosaveTimer->isActive())
         return;
     const Project &project = m_window.project();
-    const bool modified = m_session.modified(project);
     if (!modified) {
         // Back as saved: what was written aside is no longer the album.
         if (m_autosave->busy() || m_autosave->autosave().exists())
@@ -349,11 +349,10 @@ void ProjectCommandRunner::ended()
     RemoveUnpackedMedia(m_window.project().paths());
 }
 
-void ProjectCommandRunner::updateTitle()
+void ProjectCommandRunner::updateTitle(bool modified)
 {
-    const Project &project = m_window.project();
-    m_window.showAlbumTitle(m_session.windowTitle(project, mainWindowCaption()),
-                            m_session.albumName() + (m_session.modified(project) ? QStringLiteral("*") : QString()));
+    const QString name = m_session.titleName(modified);
+    m_window.showAlbumTitle(ProjectSession::windowTitleOf(name, mainWindowCaption()), name);
 }
 
 }  // namespace album

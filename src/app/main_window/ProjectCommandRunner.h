@@ -70,12 +70,13 @@ Q_SIGNALS:
     void exitRequested();
 
 private:
-    void checkAlbum();
-    void autosaveIfDue(bool commandFinished);
+    // The title follows the album, and its changes are written aside when due.
+    void checkAlbum(bool commandFinished);
+    void autosaveIfDue(bool commandFinished, bool modified);
     bool saveTo(const QString &file, bool pack);
     QString askSaveName(const QString &caption);
     void open(const QString &file, bool recovering);
-    void updateTitle();
+    void updateTitle(bool modified);
     void rebuildMenu();
 
     TForm1 &m_window;
