@@ -69,7 +69,7 @@ protected:
         TemplateSequence sequence(kSequenceFrame, kSequenceFrame, movies);
         sequence.setPictureWaitMs(2000);
         TemplateSequence::Callbacks callbacks;
-        callbacks.handOver = [this](const QImage &last) { writeHandOver(last); };
+        callbacks.handOver = [this](const QImage &last, int) { writeHandOver(last); };
         callbacks.problem = [&played](const QString &line) { played.problems << line; };
         callbacks.foreign = [&played](const QString &movie) { played.foreign << movie; };
         sequence.setCallbacks(callbacks);

@@ -3,16 +3,12 @@
 #include "core/platform/LibraryMessages.h"
 
 #include "core/image/BmpFile.h"
-#include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
 #include "core/platform/Notifier.h"
 #include "core/production/CompositionSize.h"
-#include "core/production/LargeSlotPictures.h"
-#include "core/render/FrameOverlay.h"
 #include "core/production/TemplatePlayList.h"
 #include "core/production/opening/OpeningVideoFeed.h"
 #include "core/production/opening/VideoClip.h"
-#include "core/render/FrameClock.h"
 #include "core/project/Project.h"
 
 #include <QDir>
@@ -42,9 +38,10 @@ void ProductionJob::advanceOverall()
         m_callbacks.overall(m_overallValue, m_overallMaximum);
 }
 
-void ProductionJob::setOverlays(std::vector<FrameOverlay *> overlays) { m_composer.setOverlays(std::move(overlays)); }
-
-QStringList ProductionJob::playedMovies() const { return m_sequence ? m_sequence->played() : QStringList(); }
+QStringList ProductionJob::playedMovies() const
+{
+    return m_composition ? m_composition->playedMovies() : QStringList();
+}
 
 void ProductionJob::stop()
 {
@@ -66,35 +63,25 @@ void ProductionJob::StartStep()
 
     const QSize composeSize = CompositionSize(m_project.settings.Edit_VCDSVCDDVD_leixing,
                                               m_project.settings.Edit_VCDSVCDDVD_zhishi, m_frameSize);
-    m_composer.setSizes(composeSize, m_frameSize);
-    m_sequence.reset();
+    auto composition = std::make_unique<AlbumComposition>(m_project, m_files, m_frameSize, composeSize);
+    composition->setOverlays(m_overlays);
+    composition->setPictureWaitMs(m_pictureWaitMs);
+    AlbumComposition::Callbacks callbacks;
+    callbacks.loadLog = [this](const QString &line) { m_loadLog.add(line); };
+    callbacks.problem = [this](const QString &line) { m_errorLog.add(line); };
+    callbacks.foreign = [this](const QString &movie) { foreignTemplate(movie); };
+    callbacks.pump = [this] { pump(); };
+    callbacks.stopRequested = [this] { return m_stopRequested; };
+    composition->setCallbacks(std::move(callbacks));
+    m_composition = std::move(composition);
     m_loadLog.clear();
     m_errorLog.clear();
-    m_albumFrame = 0;
-    m_clocks = OverlayClocks{};
-    QImage black(composeSize, QImage::Format_RGB32);
-    black.fill(Qt::black);
 
     // The black opening picture is the first frame of the album and the
-    // picture the first template takes over.
-    const WorkingPaths &paths = m_project.paths();
-    QDir().mkpath(paths.frameFolder());
-    QDir().mkpath(paths.handOverFolder());
+    // picture the first template takes over; the frame file holds it first.
+    const QImage black = m_composition->begin();
     WriteBmp(black, m_files.frameFile);
     m_writtenFrame = black;
-    QFile::remove(m_files.handOverStartJpeg);
-    if (composeSize != m_frameSize) {
-        // The templates take their first picture at the album frame's shape.
-        QImage shaped(m_frameSize, QImage::Format_RGB32);
-        shaped.fill(Qt::black);
-        WriteBmp(shaped, m_files.handOverBmp);
-        BmpToJpeg(m_files.handOverBmp, m_files.handOverStartJpeg);
-    } else {
-        BmpToJpeg(m_files.frameFile, m_files.handOverStartJpeg);
-    }
-    QFile::remove(m_files.handOverPicture);
-    if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
-        throw PictureError(m_files.handOverPicture, QStringLiteral("无法写入"));
 
     // The opening video's pictures come first; the encoder takes them from
     // memory, one per entry naming the video.
@@ -120,42 +107,6 @@ void ProductionJob::StartStep()
     m_leadingSound = LeadingSound{};
     if (m_opening && (m_opening->hasSound() || !m_sounds.isEmpty()))
         m_leadingSound = LeadingSound{m_openingPath, m_openingFrames};
-
-    for (FrameOverlay *overlay : m_composer.overlays())
-        overlay->start(m_project, m_frameSize);
-}
-
-void ProductionJob::startSequence()
-{
-    TemplateSequenceMovies movies;
-    const Table &play = m_project.TemplatePlayTable;
-    for (int row = 0; row < play.rowCount(); ++row)
-        movies.templates.append(play.cell(row, RunCol::MoviePath));
-    movies.closing = m_files.closingMovie;
-    m_sequence = std::make_unique<TemplateSequence>(m_composer.composeSize(), m_frameSize, std::move(movies));
-    m_sequence->setPictureWaitMs(m_pictureWaitMs);
-    // Above 1920 x 1080 the templates show slot pictures made at the album's scale.
-    QStringList problems;
-    m_sequence->setDetailPictures(PrepareLargeSlotPictures(m_project, SlotDetailScale(m_composer.composeSize()),
-                                                           m_files.largeSlotFolder, &problems));
-    for (const QString &problem : problems)
-        m_errorLog.add(problem);
-
-    TemplateSequence::Callbacks callbacks;
-    callbacks.loadLog = [this](const QString &line) { m_loadLog.add(line); };
-    callbacks.problem = [this](const QString &line) { m_errorLog.add(line); };
-    callbacks.foreign = [this](const QString &movie) { foreignTemplate(movie); };
-    callbacks.overlaysVisible = [this](bool visible) { m_composer.setOverlaysVisible(visible); };
-    callbacks.handOver = [this](const QImage &lastFrame) {
-        const QString problem = m_composer.writeHandOver(lastFrame, {m_files.handOverBmp, m_files.handOverJpeg,
-                                                                     m_files.handOverPicture});
-        if (!problem.isEmpty())
-            m_errorLog.add(problem);
-    };
-    callbacks.pump = [this] { pump(); };
-    callbacks.stopRequested = [this] { return m_stopRequested; };
-    m_sequence->setCallbacks(std::move(callbacks));
-    m_sequence->start();
 }
 
 // A movie without the marker ends the production at once.
@@ -170,13 +121,11 @@ void ProductionJob::foreignTemplate(const QString &movie)
 
 void ProductionJob::ComposeFrame()
 {
-    const QImage movieFrame = m_sequence->nextFrame();
-    ++m_albumFrame;
     try {
-        m_writtenFrame = m_composer.compose(movieFrame, true);
+        m_writtenFrame = m_composition->composeNext();
         m_frameQueue.post(m_writtenFrame, m_files.frameFile);
         if (m_callbacks.frame)
-            m_callbacks.frame(m_writtenFrame, m_openingFrames + m_albumFrame);
+            m_callbacks.frame(m_writtenFrame, m_openingFrames + m_composition->albumFrame());
     } catch (const PictureError &e) {
         // Without its frame file the album cannot go on.
         m_writeError = QString::fromStdString(e.what());
@@ -184,10 +133,6 @@ void ProductionJob::ComposeFrame()
         if (m_encoding)
             m_encoding->AbortConversion();
     }
-
-    m_clocks.albumClock = FramesToClock(m_albumFrame);
-    m_composer.advanceOverlays(FrameTick{m_albumFrame, m_frameSize, &m_clocks});
-    m_sequence->frameDone();
 }
 
 ProductionOutcome ProductionJob::run()
@@ -212,7 +157,7 @@ ProductionOutcome ProductionJob::run()
         FinishProduction();
         return ProductionOutcome::Failed;
     }
-    startSequence();
+    m_composition->startSequence();
     if (m_foreignTemplate) {
         FinishProduction();
         return ProductionOutcome::ForeignTemplate;
@@ -309,8 +254,8 @@ void ProductionJob::FinishProduction()
 {
     if (m_encoding)
         m_encoding->AbortConversion();
-    if (m_sequence)
-        m_sequence->settle();
+    if (m_composition)
+        m_composition->settle();
     try {
         m_frameQueue.wait();
     } catch (const PictureError &e) {
@@ -318,13 +263,8 @@ void ProductionJob::FinishProduction()
         m_errorLog.add(m_writeError);
     }
     m_files.removeWorkFiles();
-    for (FrameOverlay *overlay : m_composer.overlays()) {
-        for (const QString &problem : overlay->problems())
-            m_errorLog.add(problem);
-        overlay->finish();
-    }
-    if (m_sequence)
-        m_sequence->close();
+    if (m_composition)
+        m_composition->finish();
     m_opening.reset();
 }
 

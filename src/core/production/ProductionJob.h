@@ -3,9 +3,8 @@
 #include "core/production/AlbumOutput.h"
 #include "core/production/EncodingJob.h"
 #include "core/image/FrameFile.h"
-#include "core/render/FrameComposer.h"
+#include "core/production/AlbumComposition.h"
 #include "core/render/FrameOverlay.h"
-#include "core/render/TemplateSequence.h"
 #include "core/production/ProductionFiles.h"
 #include "core/production/ProductionLogs.h"
 #include "core/production/encoder/LeadingSound.h"
@@ -71,7 +70,7 @@ public:
     // The lyrics, karaoke, caption and picture-effect overlays, back to front.
     // They are owned by the caller and must outlive run(). They advance in
     // the order of their steps.
-    void setOverlays(std::vector<FrameOverlay *> overlays);
+    void setOverlays(std::vector<FrameOverlay *> overlays) { m_overlays = std::move(overlays); }
     // Longest wait for a movie's "picture_0" report and for files (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
     // chkKeepDuration (on by default).
@@ -100,7 +99,6 @@ public:
 
 private:
     void StartStep();
-    void startSequence();
     void ComposeFrame();
     // After the encoder took `picture` of the opening video: the next one.
     void AdvanceOpening(long long picture);
@@ -115,16 +113,13 @@ private:
     AlbumOutput m_output;
     ProductionFiles m_files;
     Callbacks m_callbacks;
-    OverlayClocks m_clocks;
     int m_pictureWaitMs = 5000;
     bool m_keepDuration = true;
     QString m_videoCodec = QStringLiteral("H.264");
 
-    FrameComposer m_composer;  // holds the overlays
-    std::unique_ptr<TemplateSequence> m_sequence;
+    std::vector<FrameOverlay *> m_overlays;
+    std::unique_ptr<AlbumComposition> m_composition;
     std::unique_ptr<EncodingJob> m_encoding;
-    // Edit_Num: frames composed since production start.
-    long long m_albumFrame = 0;
     QStringList m_pictures;  // ListBox_Video
     QStringList m_sounds;    // ListBox_Audio
     std::unique_ptr<OpeningVideoFeed> m_opening;  // while its pictures are taken

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace album {
 
 namespace {
@@ -153,10 +155,10 @@ QImage TemplateSequence::renderFrame(int frame)
     return m_player->FrameNum(frame);
 }
 
-void TemplateSequence::handOver()
+void TemplateSequence::handOver(int nextTemplate)
 {
     if (m_callbacks.handOver)
-        m_callbacks.handOver(m_lastFrame);
+        m_callbacks.handOver(m_lastFrame, nextTemplate);
 }
 
 void TemplateSequence::handOverToNext()
@@ -164,16 +166,16 @@ void TemplateSequence::handOverToNext()
     // The overlays stay hidden while the hand-over picture is taken.
     if (m_callbacks.overlaysVisible)
         m_callbacks.overlaysVisible(false);
-    handOver();
+    handOver(std::min<int>(m_templateIndex + 1, m_movies.templates.size()));
     if (m_callbacks.overlaysVisible)
         m_callbacks.overlaysVisible(true);
     loadNext();
 }
 
-void TemplateSequence::start(int first)
+void TemplateSequence::start(int first, int from)
 {
     close();
-    m_templateIndex = -1;
+    m_templateIndex = std::max(from, 0) - 1;
     m_closingLoaded = false;
     m_movieFrame = -1;
     m_foreign = false;
@@ -218,7 +220,7 @@ void TemplateSequence::loadNext()
             } else {
                 // All templates played: the closing movie takes over the last picture.
                 if (!m_lastFrame.isNull())
-                    handOver();
+                    handOver(index);
                 m_closingLoaded = true;
                 m_templateIndex = -1;
                 movie = m_movies.closing;
@@ -257,6 +259,18 @@ QImage TemplateSequence::nextFrame()
     ++m_movieFrame;
     m_lastFrame = renderFrame(m_movieFrame);
     return m_lastFrame;
+}
+
+void TemplateSequence::skipTo(int movieFrame)
+{
+    if (!m_player)
+        return;
+    const int target = std::clamp(movieFrame, 0, std::max(m_player->TotalFrames() - 1, 0));
+    if (target == m_movieFrame + 1)
+        return;
+    settle();
+    m_movieFrame = target - 1;
+    prefetch(target);
 }
 
 void TemplateSequence::frameDone()

@@ -40,7 +40,9 @@ public:
         std::function<void(bool visible)> overlaysVisible;
         // The last movie frame of a template: the caller writes it as the
         // picture the next movie takes over ("../../pic/picture_0.rar").
-        std::function<void(const QImage &lastFrame)> handOver;
+        // `nextTemplate` is the template it is for (the number of templates
+        // for the closing movie).
+        std::function<void(const QImage &lastFrame, int nextTemplate)> handOver;
         // Keeps a window alive while the sequence waits for pictures.
         std::function<void()> pump;
         // Waits end early once this says so.
@@ -65,7 +67,15 @@ public:
     // template: the closing movie). The templates before it are played only
     // as far as their hand-overs, so template `first` starts from the very
     // picture it starts from in the whole sequence.
-    void start(int first = 0);
+    //
+    // With `from` above 0 the caller has already written the picture template
+    // `from` takes over, and the sequence begins there instead of at the
+    // first template (a preview seeking with the hand-over pictures it kept).
+    void start(int first = 0, int from = 0);
+    // The next nextFrame() shows frame `movieFrame` of the movie loaded now
+    // (at most its last frame): a preview skipping frames it has no time
+    // for. A movie frame depends on its number alone.
+    void skipTo(int movieFrame);
     // The next movie frame (premultiplied, transparent where the movie draws
     // nothing).
     QImage nextFrame();
@@ -102,7 +112,7 @@ private:
     bool waitForPictures();
     bool stopRequested() const;
     void probePlayer(const char *prefix);
-    void handOver();
+    void handOver(int nextTemplate);
     void handOverToNext();
     QImage renderFrame(int frame);
     void prefetch(int frame);
