@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace album::test {
 
 void DrivenClock::open(const QString &path, qint64 lengthMs)
@@ -48,6 +50,15 @@ void DrivenClock::stop()
     playing = PlaybackState::Stopped;
 }
 
+void DrivenClock::seek(qint64 ms)
+{
+    if (file.isEmpty())
+        return;
+    const bool wasPlaying = state() == PlaybackState::Playing;
+    now = std::clamp<qint64>(ms, 0, length);
+    playing = wasPlaying ? PlaybackState::Playing : PlaybackState::Paused;
+}
+
 PlaybackState DrivenClock::state() const
 {
     return playing == PlaybackState::Playing && now >= length ? PlaybackState::Stopped : playing;
@@ -61,6 +72,12 @@ PreviewPlayback DrivenPlayback::playback()
         made->sound = sound;
         made->lengthOverride = lengthOverride;
         clock = made.get();
+        return made;
+    };
+    driven.makeSilentClock = [this] {
+        auto made = std::make_unique<DrivenClock>();
+        made->sound = false;
+        silence = made.get();
         return made;
     };
     driven.tickMs = 3600000;  // the test ticks by hand

@@ -18,6 +18,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
+    void seek(qint64 ms) override;
     qint64 position() const override { return now; }
     qint64 duration() const override { return length; }
     PlaybackState state() const override;
@@ -30,9 +31,11 @@ public:
     PlaybackState playing = PlaybackState::Stopped;
 };
 
-// Previews whose clocks the test drives: `clock` points at the last one made.
+// Previews whose clocks the test drives: `clock` points at the last one made,
+// `silence` at the last one made for the album preview's silent stretches.
 struct DrivenPlayback {
     DrivenClock *clock = nullptr;
+    DrivenClock *silence = nullptr;
     bool sound = true;
     qint64 lengthOverride = -1;
     PreviewPlayback playback();

@@ -78,7 +78,8 @@ void ModalAnswerer::check()
     });
 }
 
-MainWindowFixture::MainWindowFixture(Edition edition, QSize screen, bool startCheck, MainWindowTimings timings)
+MainWindowFixture::MainWindowFixture(Edition edition, QSize screen, bool startCheck, MainWindowTimings timings,
+                                     PreviewPlayback albumPreview)
 {
     QString error;
     EXPECT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
@@ -86,6 +87,7 @@ MainWindowFixture::MainWindowFixture(Edition edition, QSize screen, bool startCh
     options.screenSize = screen;
     options.startCheck = startCheck;
     options.timings = timings;
+    options.albumPreview = std::move(albumPreview);
     // The offscreen platform does not move its cursor with the test's mouse
     // events: a running pointer tracker would read a stale pointer and end
     // every drag. Tests call trackPointer() with the pointer they mean.

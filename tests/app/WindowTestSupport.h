@@ -60,7 +60,7 @@ private:
 class MainWindowFixture {
 public:
     explicit MainWindowFixture(Edition edition, QSize screen = QSize(1366, 768), bool startCheck = false,
-                               MainWindowTimings timings = {});
+                               MainWindowTimings timings = {}, PreviewPlayback albumPreview = {});
     ~MainWindowFixture();
 
     ProgramFolderFixture dir;

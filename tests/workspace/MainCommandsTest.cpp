@@ -59,6 +59,11 @@ TEST(MainCommandsTest, HoverTextsAndEditionCaptions)
     EXPECT_EQ(bottomLabels(Edition::Professional)[0].caption, QStringLiteral("相片区域"));
     EXPECT_EQ(bottomLabels(Edition::Lite)[5].caption, QStringLiteral("相册向导"));
     EXPECT_EQ(bottomLabels(Edition::Professional)[5].caption, QStringLiteral("网站模板"));
+    for (const Edition edition : {Edition::Lite, Edition::Professional}) {
+        ASSERT_EQ(bottomLabels(edition).size(), kBottomLabelCount);
+        EXPECT_EQ(bottomLabels(edition)[int(BottomLabel::AlbumPreview)].caption, QStringLiteral("预览相册"));
+        EXPECT_TRUE(bottomLabels(edition)[int(BottomLabel::AlbumPreview)].hoverText.contains(QStringLiteral("F5")));
+    }
     EXPECT_EQ(titleMarkHoverText(TitleMark::Restore), QStringLiteral("窗体放大"));
 }
 

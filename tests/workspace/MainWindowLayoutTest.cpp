@@ -88,9 +88,12 @@ TEST(MainWindowArrangementTest, LiteCommandRowAreaAndBar)
     EXPECT_EQ(a.bar, QRect(0, 665, 550, 40));
     EXPECT_EQ(a.barEnd, QRect(1162, 665, 30, 40));
     EXPECT_EQ(a.barJoint, QRect(550, 665, 612, 40));
+    // "预览相册" ends 20 pixels before the bar's end slice.
     const QVector<QRect> labels = {{19, 678, 70, 20},  {95, 678, 70, 20},  {172, 678, 70, 20},
-                                   {269, 678, 70, 20}, {346, 678, 70, 20}, {423, 678, 70, 20}};
+                                   {269, 678, 70, 20}, {346, 678, 70, 20}, {423, 678, 70, 20},
+                                   {1072, 678, 70, 20}};
     EXPECT_EQ(a.bottomLabels, labels);
+    EXPECT_EQ(a.albumPreviewSpan, QRect(1064, 665, 86, 40));
 }
 
 TEST(MainWindowArrangementTest, ProfessionalColumnAreaInformationAndBar)
@@ -113,6 +116,7 @@ TEST(MainWindowArrangementTest, ProfessionalColumnAreaInformationAndBar)
     EXPECT_EQ(a.barColumn, QRect(1007, 638, 187, 40));
     EXPECT_EQ(a.bottomLabels[0], QRect(197, 651, 70, 20));
     EXPECT_EQ(a.bottomLabels[3], QRect(448, 651, 70, 20));
+    EXPECT_EQ(a.bottomLabels[6], QRect(53, 651, 70, 20));
     EXPECT_EQ(bottomBarSpanOffset(Edition::Professional, a), 178);
     EXPECT_EQ(bottomBarSpanOffset(Edition::Lite, arrangeMainWindow(Edition::Lite, {1194, 705})), 0);
 }
@@ -177,6 +181,58 @@ TEST(MainWindowArrangementTest, InformationColumnOnSmallWindows)
     const MainWindowArrangement mid = arrangeMainWindow(Edition::Professional, {1002, 640});
     EXPECT_EQ(mid.informationPanels[3].height(), 150);
     EXPECT_EQ(mid.informationPanels[4].y() + mid.informationPanels[4].height(), mid.area.y() + mid.area.height() - 3);
+}
+
+// "预览相册" on every window the layout rules make, and on narrow ones: it
+// lies on the bar inside the window with its lit part clear of every other
+// label; in Professional under the command column, in Lite at the bar's
+// right end, and on a window too narrow for that right of the sixth label.
+TEST(MainWindowArrangementTest, AlbumPreviewLabelKeepsClearOfTheOtherLabels)
+{
+    struct Window {
+        const char *what;
+        QSize size;
+    };
+    QVector<Window> windows;
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768), QSize(1280, 720), QSize(1920, 1080)}) {
+        for (const Edition edition : {Edition::Lite, Edition::Professional})
+            windows.append({"start layout", mainWindowGeometry(edition, LayoutMode::Start, screen).size()});
+    }
+    windows.append({"1024 wide", QSize(1024, 600)});
+    windows.append({"narrower than any layout", QSize(900, 600)});
+    for (const Edition edition : {Edition::Lite, Edition::Professional}) {
+        for (const Window &window : windows) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4")
+                             .arg(edition == Edition::Lite ? QStringLiteral("Lite") : QStringLiteral("Professional"))
+                             .arg(QLatin1String(window.what))
+                             .arg(window.size.width())
+                             .arg(window.size.height())
+                             .toStdString());
+            const MainWindowArrangement a = arrangeMainWindow(edition, window.size);
+            ASSERT_EQ(a.bottomLabels.size(), kBottomLabelCount);
+            const QRect preview = a.bottomLabels[int(BottomLabel::AlbumPreview)];
+            const QRect sixth = a.bottomLabels[int(BottomLabel::Last)];
+            EXPECT_TRUE(QRect(QPoint(0, 0), window.size).contains(preview));
+            EXPECT_TRUE(a.bar.united(a.barJoint).contains(preview.adjusted(0, -13, 0, 7)));
+            EXPECT_TRUE(a.albumPreviewSpan.contains(preview));
+            EXPECT_EQ(a.albumPreviewSpan.top(), a.bar.top());
+            EXPECT_EQ(a.albumPreviewSpan.height(), a.bar.height());
+            for (int i = 0; i < int(BottomLabel::AlbumPreview); ++i) {
+                EXPECT_FALSE(a.albumPreviewSpan.intersects(a.bottomLabels[i])) << i;
+            }
+            if (edition == Edition::Professional) {
+                const QRect column = a.commands.first();
+                EXPECT_EQ(preview.center().x(), column.center().x());
+                EXPECT_LT(a.albumPreviewSpan.right(), a.bottomLabels.first().left());
+                continue;
+            }
+            EXPECT_GE(preview.left(), sixth.right() + 8);
+            EXPECT_LE(preview.right() + 1, a.barEnd.left() - kAlbumPreviewLabelGap);
+            if (a.barEnd.left() - kAlbumPreviewLabelGap - kBottomLabelWidth > sixth.right() + 16) {
+                EXPECT_EQ(preview.right() + 1, a.barEnd.left() - kAlbumPreviewLabelGap);
+            }
+        }
+    }
 }
 
 TEST(BottomBarTest, SpansAndStripCopies)

@@ -27,8 +27,9 @@ void BarLabel::mouseReleaseEvent(QMouseEvent *event)
 BottomBar::BottomBar(Edition edition, QWidget *window) : QWidget(window), m_edition(edition)
 {
     setObjectName(QStringLiteral("bottomBar"));
-    static const char *const names[] = {"Label_xiangpian_tubiao", "Label_yinyue_tubiao", "Label_geci_tubiao",
-                                        "Label_datupian_liulan",  "Label_bangzhu_wenjian", "Label_zuihou"};
+    static const char *const names[kBottomLabelCount] = {
+        "Label_xiangpian_tubiao", "Label_yinyue_tubiao",   "Label_geci_tubiao",  "Label_datupian_liulan",
+        "Label_bangzhu_wenjian",  "Label_zuihou",          "Label_yulan_xiangce"};
     const QVector<BottomLabelInfo> infos = bottomLabels(edition);
     for (int i = 0; i < infos.size(); ++i) {
         auto *label = new BarLabel(infos[i].caption, this);
@@ -69,7 +70,9 @@ void BottomBar::highlight(int label)
     QPainter painter(&bar);
     // Left of a shifted strip the bar continues plain.
     painter.drawPixmap(bar.rect(), skin.slice(SkinSlice::BarJoint, SkinSheet::LargeNormal));
-    painter.drawPixmap(0, 0, skin.barPicture(bottomBarCopies(label, m_spanOffset), bar.width()));
+    // "预览相册" lies beyond the strip's spans: its own part is lit when painted.
+    const int strip = label == int(BottomLabel::AlbumPreview) ? -1 : label;
+    painter.drawPixmap(0, 0, skin.barPicture(bottomBarCopies(strip, m_spanOffset), bar.width()));
     painter.end();
     m_bar = bar;
     update();
@@ -89,6 +92,9 @@ void BottomBar::paintEvent(QPaintEvent *)
     draw(m_arrangement.barJoint, SkinSlice::BarJoint);
     draw(m_arrangement.barEnd, SkinSlice::BarEnd);
     draw(m_arrangement.barColumn, SkinSlice::BarColumn);
+    if (m_highlighted == int(BottomLabel::AlbumPreview) && !m_arrangement.albumPreviewSpan.isEmpty())
+        painter.drawPixmap(m_arrangement.albumPreviewSpan.translated(0, -top),
+                           skin.slice(SkinSlice::BarJoint, SkinSheet::LargeHover));
 }
 
 }  // namespace album

@@ -27,9 +27,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// The bottom bar of the main window: the bar slices and the six labels
-// (three areas, the photo browser, help and the wizard or web templates).
-// Hovering a label lights its part of the bar.
+// The bottom bar of the main window: the bar slices and the labels (three
+// areas, the photo browser, help, the wizard or web templates, and the
+// album preview). Hovering a label lights its part of the bar.
 class BottomBar : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "app/photos/TemplatePreviewCommand.h"
 #include "app/photos/PhotoCropCommand.h"
 #include "app/photos/TemplateManagementCommand.h"
+#include "app/production/AlbumPreviewCommand.h"
 #include "app/production/OpeningVideoCommand.h"
 #include "app/production/ProductionCommands.h"
 
@@ -127,6 +128,9 @@ void MainCommandRunner::runBottomLabel(BottomLabel label)
             m_window.startWizard();
         else
             openHelp(QStringLiteral("muban"));
+        break;
+    case BottomLabel::AlbumPreview:
+        PreviewAlbum(m_window.context(), m_window.albumPreviewPlayback());
         break;
     }
 }

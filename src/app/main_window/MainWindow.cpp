@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -163,6 +164,10 @@ void TForm1::build()
             [this, labels](BottomLabel label) { m_hint->ShowFadingHint(labels[int(label)].hoverText); });
     connect(m_bottomBar, &BottomBar::labelLeft, m_hint, &HintWindow::DismissFadingHint);
     connect(m_bottomBar, &BottomBar::labelClicked, this, &TForm1::bottomLabelClicked);
+    // F5 previews the album as its bottom label does.
+    auto *preview = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    preview->setObjectName(QStringLiteral("Shortcut_yulan_xiangce"));
+    connect(preview, &QShortcut::activated, this, [this] { bottomLabelClicked(BottomLabel::AlbumPreview); });
 
     m_commands = std::make_unique<MainCommandRunner>(*this);
     m_areaCommands = std::make_unique<AreaCommandRunner>(*this);

@@ -5,6 +5,7 @@
 #include "app/common/WindowAreas.h"
 #include "app/frame/HintWindow.h"
 #include "app/frame/MessageBoxDialog.h"
+#include "app/music_lyrics/playback/PlaybackClockChoice.h"
 #include "core/workspace/MainCommands.h"
 #include "core/workspace/MainWindowLayout.h"
 #include "core/workspace/MainWindowState.h"
@@ -52,6 +53,8 @@ struct MainWindowOptions {
     // Writes the album aside while it has changes and offers back what a run
     // that did not end normally left.
     bool autosave = true;
+    // How the album preview plays the album's sound.
+    PreviewPlayback albumPreview;
 };
 
 // The main window. It owns the one project of the running program, draws
@@ -105,6 +108,7 @@ public:
     // the skinned title.
     void showAlbumTitle(const QString &windowTitle, const QString &shownName);
     const MainWindowTimings &timings() const { return m_options.timings; }
+    const PreviewPlayback &albumPreviewPlayback() const { return m_options.albumPreview; }
 
     // The program's exit code once the window has closed: 1 when a working
     // folder could not be made, else 0.

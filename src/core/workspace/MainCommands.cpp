@@ -79,6 +79,7 @@ QVector<BottomLabelInfo> bottomLabels(Edition edition)
         lite ? BottomLabelInfo{QStringLiteral("相册向导"),
                                QStringLiteral("相册向导：四个步骤制作相册。支持转码为 MP4，MOV，AVI，FLV，F4V，DVD 视频相册")}
              : BottomLabelInfo{QStringLiteral("网站模板"), QStringLiteral("打开此软件的网站模板页面")},
+        {QStringLiteral("预览相册"), QStringLiteral("预览相册：按制作出来的样子播放整个相册，带音乐（F5）")},
     };
 }
 

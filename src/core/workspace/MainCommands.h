@@ -47,13 +47,16 @@ inline constexpr char kNoPhotosAddedMessage[] = "没有添加相片文件！";
 // The three content areas.
 enum class ContentArea { Photos, Music, Lyrics };
 
-// The bottom bar's labels, left to right.
-enum class BottomLabel { PhotoArea, MusicArea, LyricsArea, PhotoBrowser, Help, Last };
+// The bottom bar's labels, left to right: six side by side, the last of
+// them "相册向导" (Lite) or "网站模板" (Professional), and "预览相册" on its
+// own at the bar's right end.
+enum class BottomLabel { PhotoArea, MusicArea, LyricsArea, PhotoBrowser, Help, Last, AlbumPreview };
+inline constexpr int kBottomLabelCount = 7;
 struct BottomLabelInfo {
     QString caption;
     QString hoverText;
 };
-// The six labels; the last is "相册向导" (Lite) or "网站模板" (Professional).
+// The labels in BottomLabel order.
 QVector<BottomLabelInfo> bottomLabels(Edition edition);
 
 // The small buttons of an area, with their hover texts.

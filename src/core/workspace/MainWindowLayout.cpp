@@ -203,6 +203,17 @@ MainWindowArrangement arrangeMainWindow(Edition edition, QSize window, bool shor
     const int last = help + kBottomLabelWidth + 7;
     for (int x : {first, second, third, browser, help, last})
         a.bottomLabels.append(QRect(x, y, kBottomLabelWidth, kBottomLabelHeight));
+    // "预览相册": in Professional under the command column, left of the
+    // others; in Lite, whose labels start at the left edge, at the bar's
+    // right end, and on a narrow window right of the sixth label, its lit
+    // part clear of it.
+    const QRect column = a.commands.first();
+    const int preview = pro ? column.x() + (column.width() - kBottomLabelWidth) / 2
+                            : std::max(last + kBottomLabelWidth + 7 + kBottomLabelLitMargin,
+                                       a.barEnd.x() - kAlbumPreviewLabelGap - kBottomLabelWidth);
+    a.bottomLabels.append(QRect(preview, y, kBottomLabelWidth, kBottomLabelHeight));
+    a.albumPreviewSpan = QRect(preview - kBottomLabelLitMargin, barTop, kBottomLabelWidth + 2 * kBottomLabelLitMargin,
+                               kBarHeight);
     return a;
 }
 

@@ -42,6 +42,10 @@ inline constexpr int kBarEndWidth = 30;
 inline constexpr int kInformationColumnWidth = 185;
 inline constexpr int kBottomLabelWidth = 70;
 inline constexpr int kBottomLabelHeight = 20;
+// In Lite "预览相册" ends this far left of the bar's end slice; its lit part reaches
+// kBottomLabelLitMargin beyond the label on both sides.
+inline constexpr int kAlbumPreviewLabelGap = 20;
+inline constexpr int kBottomLabelLitMargin = 8;
 }  // namespace MainSkin
 
 // The Professional command column: rows from kCommandColumnTop, kCommandPitch
@@ -77,8 +81,12 @@ struct MainWindowArrangement {
     // is hidden in the Lite edition.
     bool informationColumnVisible = false;
     QVector<QRect> informationPanels;
-    // The six bottom labels in bottomLabels() order.
+    // The bottom labels in bottomLabels() order: the first six side by side,
+    // "预览相册" under the command column (Professional) or at the bar's
+    // right end (Lite).
     QVector<QRect> bottomLabels;
+    // The part of the bar lit while the pointer rests on "预览相册".
+    QRect albumPreviewSpan;
 };
 
 // Arranges a main window of `window` size (steps 1 to 8 of a layout).

@@ -149,5 +149,39 @@ TEST(SilentPlaybackClock, RunsInRealTimeHoldsWhenPausedAndStopsAtTheEnd)
     EXPECT_EQ(clock.duration(), 0);
 }
 
+TEST(SilentPlaybackClock, SeekKeepsPlayingOrHoldsAndStaysInsideTheSong)
+{
+    SilentClockFixture f;
+    SilentPlaybackClock &clock = f.clock;
+    clock.seek(300);
+    EXPECT_EQ(clock.position(), 0) << "nothing to seek in without a song";
+    EXPECT_EQ(clock.state(), PlaybackState::Stopped);
+
+    clock.open(QStringLiteral("/songs/a.mp3"), 5000);
+    clock.seek(2000);
+    EXPECT_EQ(clock.state(), PlaybackState::Paused) << "a stopped song holds where it was sent";
+    f.now += 500;
+    EXPECT_EQ(clock.position(), 2000);
+    clock.play();
+    f.now += 300;
+    EXPECT_EQ(clock.position(), 2300) << "play goes on from the seek, not from 0";
+
+    clock.seek(800);
+    EXPECT_EQ(clock.state(), PlaybackState::Playing);
+    EXPECT_EQ(clock.position(), 800);
+    f.now += 100;
+    EXPECT_EQ(clock.position(), 900);
+
+    clock.seek(-40);
+    EXPECT_EQ(clock.position(), 0);
+    clock.seek(9000);
+    EXPECT_EQ(clock.position(), 5000);
+    EXPECT_EQ(clock.state(), PlaybackState::Stopped) << "a seek to the end ends the song";
+
+    clock.seek(4000);
+    EXPECT_EQ(clock.state(), PlaybackState::Paused) << "after the end a seek holds";
+    EXPECT_EQ(clock.position(), 4000);
+}
+
 }  // namespace
 }  // namespace album

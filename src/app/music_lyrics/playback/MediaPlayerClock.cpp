@@ -27,6 +27,9 @@ MediaPlayerClock::MediaPlayerClock()
                      [this](QMediaPlayer::MediaStatus status) {
                          if (status == QMediaPlayer::EndOfMedia)
                              m_ended = true;
+                         // A seek asked while the song was still loading is made again now.
+                         if (status == QMediaPlayer::LoadedMedia && m_seekTarget > 0)
+                             m_player->setPosition(m_seekTarget);
                      });
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
                      [this](QMediaPlayer::Error error, const QString &text) {
@@ -95,13 +98,44 @@ void MediaPlayerClock::stop()
     m_ended = false;
     m_lastGiven = 0;
     m_lastReported = -1;
+    m_seekTarget = -1;
+}
+
+void MediaPlayerClock::seek(qint64 ms)
+{
+    if (!hasFile() || !m_error.isEmpty())
+        return;
+    const qint64 target = std::clamp<qint64>(ms, 0, std::max<qint64>(0, duration()));
+    // A song that has played to its end is no longer playing: it holds.
+    const bool holds = m_wanted == PlaybackState::Stopped || m_ended;
+    m_ended = false;
+    m_reportedAtSeek = m_player->position();
+    m_player->setPosition(target);
+    // The position starts again from the target: nothing carried forward
+    // from before the seek counts any more.
+    m_seekTarget = target;
+    m_lastGiven = target;
+    m_lastReported = -1;
+    m_sinceReport.restart();
+    if (holds) {
+        m_wanted = PlaybackState::Paused;
+        m_player->pause();
+    }
 }
 
 qint64 MediaPlayerClock::position() const
 {
     if (m_ended)
         return duration();
-    const qint64 reported = m_player->position();
+    qint64 reported = m_player->position();
+    if (m_seekTarget >= 0) {
+        // Until the player reports a new position it still gives the one
+        // from before the seek.
+        if (reported == m_reportedAtSeek && reported != m_seekTarget)
+            reported = m_seekTarget;
+        else
+            m_seekTarget = -1;
+    }
     if (reported != m_lastReported) {
         m_lastReported = reported;
         m_sinceReport.restart();

@@ -30,6 +30,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
+    void seek(qint64 ms) override;
     qint64 position() const override;
     qint64 duration() const override;
     PlaybackState state() const override;
@@ -48,6 +49,10 @@ private:
     mutable qint64 m_lastReported = -1;
     mutable QElapsedTimer m_sinceReport;
     mutable qint64 m_lastGiven = 0;
+    // A seek the player has not reported yet: its target, and the position
+    // the player reported when it was asked (-1: none under way).
+    mutable qint64 m_seekTarget = -1;
+    qint64 m_reportedAtSeek = -1;
 };
 
 }  // namespace album

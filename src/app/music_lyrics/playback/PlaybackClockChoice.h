@@ -22,6 +22,9 @@ QString NoSoundDeviceText();
 // How the previews follow their clock; tests give a clock of their own.
 struct PreviewPlayback {
     PlaybackClockFactory makeClock = CreatePlaybackClock;
+    // What counts the silent stretches of the album preview; empty: a
+    // silent clock of real time.
+    PlaybackClockFactory makeSilentClock;
     int tickMs = 10;  // the windows read the clock this often while playing
 };
 

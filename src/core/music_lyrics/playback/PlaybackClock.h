@@ -33,6 +33,10 @@ public:
     virtual void pause() = 0;
     // Back to 0, stopped.
     virtual void stop() = 0;
+    // Moves to `ms` into the song (kept inside it): a playing song plays on
+    // from there; otherwise it holds there, paused, and play() goes on from
+    // there.
+    virtual void seek(qint64 ms) = 0;
 
     // Milliseconds into the song.
     virtual qint64 position() const = 0;

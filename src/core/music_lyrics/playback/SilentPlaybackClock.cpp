@@ -59,6 +59,16 @@ void SilentPlaybackClock::stop()
     m_state = PlaybackState::Stopped;
 }
 
+void SilentPlaybackClock::seek(qint64 ms)
+{
+    if (!hasFile())
+        return;
+    const bool playing = state() == PlaybackState::Playing;
+    m_base = std::clamp<qint64>(ms, 0, m_length);
+    m_startedAt = m_now();
+    m_state = playing ? PlaybackState::Playing : PlaybackState::Paused;
+}
+
 qint64 SilentPlaybackClock::position() const
 {
     if (m_state != PlaybackState::Playing)

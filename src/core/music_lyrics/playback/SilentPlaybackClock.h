@@ -22,6 +22,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
+    void seek(qint64 ms) override;
     qint64 position() const override;
     qint64 duration() const override { return m_length; }
     PlaybackState state() const override;

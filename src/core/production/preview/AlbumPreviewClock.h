@@ -29,12 +29,14 @@ QVector<AlbumSoundPart> AlbumSoundParts(const Project &project, long long openin
 // The album preview's clock: it plays the album's sound parts one after the
 // other through clocks of `makeClock` (the sound device, or a silent clock
 // of real time where there is none) and gives the time in the album from the
-// part playing. Silence between and after the songs runs on a silent clock.
-// The window calls tick() while playing so the next part starts when one
-// ends.
+// part playing. Silence between and after the songs runs on a clock of
+// `makeSilentClock` (by default a SilentPlaybackClock of real time); so does
+// a song that cannot be played, so the album's time goes on through it. The
+// window calls tick() while playing so the next part starts when one ends.
 class AlbumPreviewClock {
 public:
-    AlbumPreviewClock(QVector<AlbumSoundPart> parts, qint64 albumMs, PlaybackClockFactory makeClock);
+    AlbumPreviewClock(QVector<AlbumSoundPart> parts, qint64 albumMs, PlaybackClockFactory makeClock,
+                      PlaybackClockFactory makeSilentClock = {});
     ~AlbumPreviewClock();
 
     // Whether the album is heard (false when there is no sound device).
@@ -55,13 +57,22 @@ public:
     // Why a part could not be played, once one could not.
     QString error() const { return m_error; }
 
+    // The album's sound parts, in play order.
+    const QVector<AlbumSoundPart> &parts() const { return m_parts; }
+    // The part playing or held, -1 when stopped.
+    int part() const { return m_part; }
+
 private:
     void openPart(int part, qint64 offsetMs);
+    // Goes on with the part reached on the silent clock, from `offsetMs`.
+    void countSilently(qint64 offsetMs);
+    PlaybackClock &silentClock();
     int partAt(qint64 ms) const;
 
     QVector<AlbumSoundPart> m_parts;
     qint64 m_albumMs = 0;
     PlaybackClockFactory m_makeClock;
+    PlaybackClockFactory m_makeSilentClock;
     std::unique_ptr<PlaybackClock> m_sound;   // plays the files
     std::unique_ptr<PlaybackClock> m_silent;  // counts silent parts
     PlaybackClock *m_current = nullptr;
