@@ -58,7 +58,7 @@ void shootMarks(Gallery &gallery, TForm1 &window, const QString &prefix)
 void shootBottomBar(Gallery &gallery, TForm1 &window, const QString &prefix)
 {
     BottomBar *bar = window.bottomBar();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kBottomLabelCount; ++i) {
         BarLabel *label = bar->label(BottomLabel(i));
         QEnterEvent enter(QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), label->mapToGlobal(QPointF(5, 5)));
         QCoreApplication::sendEvent(label, &enter);

@@ -14,6 +14,7 @@
 #include "PhotoPreviewShots.h"
 #include "MusicLyricsPreviewShots.h"
 #include "PhotoGridShots.h"
+#include "PreviewShots.h"
 #include "OpeningVideoShots.h"
 #include "ProductionShots.h"
 #include "ProjectShots.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     album::gallery::shootOpeningVideoWindows(gallery, album);
     album::gallery::shootInstallationWindows(gallery, album);
     album::gallery::shootProjectWindows(gallery, album);
+    album::gallery::shootPreviewWindows(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }
