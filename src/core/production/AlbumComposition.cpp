@@ -81,7 +81,12 @@ void AlbumComposition::startSequence()
     callbacks.loadLog = m_callbacks.loadLog;
     callbacks.problem = m_callbacks.problem;
     callbacks.foreign = m_callbacks.foreign;
-    callbacks.overlaysVisible = [this](bool visible) { m_composer.setOverlaysVisible(visible); };
+    // A seek runs the overlays on by itself; the templates it plays through
+    // on the way must not show or hide them.
+    callbacks.overlaysVisible = [this](bool visible) {
+        if (!m_seeking)
+            m_composer.setOverlaysVisible(visible);
+    };
     callbacks.handOver = [this](const QImage &lastFrame, int nextTemplate) {
         const QString problem = m_composer.writeHandOver(lastFrame, {m_files.handOverBmp, m_files.handOverJpeg,
                                                                      m_files.handOverPicture});
@@ -137,6 +142,8 @@ void AlbumComposition::seek(long long albumFrame)
     const long long target = std::clamp(albumFrame, 1LL, std::max(albumFrames(), 1LL));
     // The overlays stand where production leaves them after frame target - 1,
     // hidden and shown again at every template change as the sequence does.
+    // (Showing them again is no mere switch: a caption that has glided off
+    // stays drawn until then.)
     if (target - 1 < m_albumFrame)
         restartOverlays();
     while (m_albumFrame < target - 1) {
@@ -162,10 +169,11 @@ void AlbumComposition::seek(long long albumFrame)
                 from = std::max(from, it.key());
         }
         restoreHandOver(from);
+        m_seeking = true;
         m_sequence->start(index, from);
+        m_seeking = false;
     }
     m_sequence->skipTo(int(shown - templateStart));
-    m_composer.setOverlaysVisible(true);
 }
 
 void AlbumComposition::keepHandOver(int nextTemplate)

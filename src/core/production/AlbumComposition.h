@@ -106,6 +106,7 @@ private:
     Callbacks m_callbacks;
     int m_pictureWaitMs = 5000;
     bool m_keepHandOvers = false;
+    bool m_seeking = false;  // the overlays are left alone while a seek loads templates
     FrameComposer m_composer;  // holds the overlays
     OverlayClocks m_clocks;
     std::unique_ptr<TemplateSequence> m_sequence;

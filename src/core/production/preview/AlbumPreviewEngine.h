@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -104,7 +105,7 @@ private:
     long long m_clock = 0;
     long long m_seekTo = -1;   // a seek the worker has not taken yet
     long long m_next = 0;      // the picture the worker makes next
-    bool m_stop = false;
+    std::atomic<bool> m_stop{false};
     PreviewEngineCounts m_counts;
     QStringList m_problems;
     std::thread m_worker;
