@@ -392,8 +392,26 @@ TEST(AlbumPreviewWindowTest, AnAlbumThatCannotBePreviewedIsRefusedWithTheReason)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     QTest::keyClick(&main, Qt::Key_F5);
     ASSERT_TRUE(waitFor([&] { return !answerer.messages.isEmpty(); }));
-    EXPECT_TRUE(answerer.messages.first().startsWith(QStringLiteral("片头视频无法使用"))) << answerer.messages.first().toStdString();
+    const QString message = answerer.messages.first();
+    EXPECT_TRUE(message.contains(QStringLiteral("片头视频")) && message.contains(notVideo)) << message.toStdString();
     EXPECT_TRUE(answerer.otherWindows.isEmpty()) << "no preview window opens";
+}
+
+TEST(AlbumPreviewWindowTest, AnAlbumWithoutPhotosPlaysItsClosingTemplate)
+{
+    PreviewedAlbum album(Edition::Lite, 0);
+    auto window = album.open();
+    ASSERT_NE(window->player(), nullptr);
+    const PreviewTimeline &timeline = window->player()->timeline();
+    ASSERT_EQ(timeline.spans().size(), 1);
+    EXPECT_EQ(timeline.spans().first().kind, PreviewSpan::Kind::Closing);
+    EXPECT_EQ(timeline.totalFrames(), 100);
+    EXPECT_EQ(window->timeLabel()->text(), timeOf(0, 100));
+    EXPECT_EQ(window->picture()->shownFrame(), 0);
+    pressKey(window.get(), Qt::Key_Space);
+    album.moveClockTo(*window, 2000);
+    showPictureOf(*window, 50);
+    EXPECT_EQ(window->picture()->shownFrame(), 50);
 }
 
 }  // namespace

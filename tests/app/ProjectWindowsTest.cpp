@@ -7,6 +7,7 @@
 #include "PhotoWindowsSupport.h"
 #include "WidgetInput.h"
 
+#include "app/common/ContentAreaPanel.h"
 #include "app/main_window/AutosaveRunner.h"
 #include "app/main_window/MissingMediaDialog.h"
 #include "app/main_window/ProjectCommandRunner.h"

@@ -227,9 +227,9 @@ TEST(MainWindowArrangementTest, AlbumPreviewLabelKeepsClearOfTheOtherLabels)
                 continue;
             }
             EXPECT_GE(preview.left(), sixth.right() + 8);
-            EXPECT_LE(preview.right() + 1, a.barEnd.left() - kAlbumPreviewLabelGap);
-            if (a.barEnd.left() - kAlbumPreviewLabelGap - kBottomLabelWidth > sixth.right() + 16) {
-                EXPECT_EQ(preview.right() + 1, a.barEnd.left() - kAlbumPreviewLabelGap);
+            EXPECT_LE(preview.right() + 1, a.barEnd.left() - MainSkin::kAlbumPreviewLabelGap);
+            if (a.barEnd.left() - MainSkin::kAlbumPreviewLabelGap - MainSkin::kBottomLabelWidth > sixth.right() + 16) {
+                EXPECT_EQ(preview.right() + 1, a.barEnd.left() - MainSkin::kAlbumPreviewLabelGap);
             }
         }
     }
