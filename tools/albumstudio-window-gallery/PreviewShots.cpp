@@ -123,6 +123,9 @@ void shootPreviewWindows(Gallery &gallery, const GalleryAlbum &album)
         auto small = openPreview(*main, silent, QSize(1024, 600));
         if (!small)
             continue;
+        // The album's first picture is the black opening picture: shown a little later.
+        small->player()->seek(105);
+        showReached(*small);
         gallery.shoot(small.get(), ed + QStringLiteral("-album-preview-no-sound-1024x600"));
         small->reject();
     }

@@ -21,9 +21,9 @@ namespace album {
 namespace {
 
 // The engine's pictures.
-constexpr QSize kPictureSize(960, 540);
-constexpr int kMargin = 8;
-constexpr int kControlsHeight = 30;
+constexpr QSize kEnginePictureSize(960, 540);
+constexpr int kPreviewMargin = 8;
+constexpr int kPreviewControlsHeight = 30;
 // How long opening waits for the first picture, so the window does not open on black.
 constexpr int kFirstPictureWaitMs = 1500;
 
@@ -31,28 +31,28 @@ constexpr int kFirstPictureWaitMs = 1500;
 // the margins and the row of controls.
 QSize roomAroundPicture()
 {
-    return {2 + 2 * kMargin,
-            SkinnedDialog::titleHeight() + SkinnedDialog::bottomEdgeHeight() + 3 * kMargin + kControlsHeight};
+    return {2 + 2 * kPreviewMargin,
+            SkinnedDialog::titleHeight() + SkinnedDialog::bottomEdgeHeight() + 3 * kPreviewMargin + kPreviewControlsHeight};
 }
 
-QSize windowSize(QWidget *parent, QSize screen)
+QSize previewWindowSize(QWidget *parent, QSize screen)
 {
     if (screen.isEmpty()) {
         const QScreen *on = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
         if (on)
             screen = on->availableGeometry().size();
     }
-    return OpeningPictureSize(kPictureSize, roomAroundPicture(), screen) + roomAroundPicture();
+    return OpeningPictureSize(kEnginePictureSize, roomAroundPicture(), screen) + roomAroundPicture();
 }
 
 }  // namespace
 
 AlbumPreviewWindow::AlbumPreviewWindow(const Project &project, const QString &programFolder,
                                        const PreviewPlayback &playback, QWidget *parent, QSize screen)
-    : SkinnedDialog(QStringLiteral("相册预览"), windowSize(parent, screen), parent),
+    : SkinnedDialog(QStringLiteral("相册预览"), previewWindowSize(parent, screen), parent),
       m_player(std::make_unique<AlbumPreviewPlayer>(project, programFolder, playback.makeClock,
                                                     playback.makeSilentClock)),
-      m_picture(new AlbumPreviewPicture(kPictureSize, body())),
+      m_picture(new AlbumPreviewPicture(kEnginePictureSize, body())),
       m_controls(new QWidget(body())),
       m_play(new QPushButton(QStringLiteral("播放"), m_controls)),
       m_stop(new QPushButton(QStringLiteral("停止"), m_controls)),
@@ -95,11 +95,11 @@ AlbumPreviewWindow::AlbumPreviewWindow(const Project &project, const QString &pr
     row->addWidget(m_time);
     row->addWidget(m_soundNote);
     row->addWidget(m_grip, 0, Qt::AlignBottom | Qt::AlignRight);
-    m_controls->setFixedHeight(kControlsHeight);
+    m_controls->setFixedHeight(kPreviewControlsHeight);
 
     auto *layout = new QVBoxLayout(body());
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(kMargin);
+    layout->setContentsMargins(kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin);
+    layout->setSpacing(kPreviewMargin);
     layout->addWidget(m_picture, 1);
     layout->addWidget(m_controls);
 

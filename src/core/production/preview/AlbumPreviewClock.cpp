@@ -2,7 +2,6 @@
 
 #include "core/music_lyrics/playback/SilentPlaybackClock.h"
 #include "core/project/Project.h"
-#include "core/render/FrameClock.h"
 
 #include <algorithm>
 
@@ -16,8 +15,6 @@ const QString &silenceName()
     static const QString name = QStringLiteral("（无声）");
     return name;
 }
-
-qint64 framesToMs(long long frames) { return frames * 1000 / kAlbumFramesPerSecond; }
 
 }  // namespace
 
@@ -38,9 +35,9 @@ QVector<AlbumSoundPart> AlbumSoundParts(const Project &project, long long openin
     const QString &opening = project.settings.OpeningVideoPath;
     // A silent opening video before no songs leaves the whole album silent.
     if (!opening.isEmpty() && openingFrames > 0 && (openingHasSound || !music.isEmpty()))
-        add(openingHasSound ? opening : QString(), framesToMs(openingFrames));
+        add(openingHasSound ? opening : QString(), AlbumFrameMs(openingFrames));
     for (int row = 0; row < music.rowCount(); ++row)
-        add(music.cell(row, MusicCol::Location), framesToMs(music.cell(row, MusicCol::FramesNeeded).toLongLong()));
+        add(music.cell(row, MusicCol::Location), AlbumFrameMs(music.cell(row, MusicCol::FramesNeeded).toLongLong()));
     add(QString(), albumMs - reached);
     return parts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/music_lyrics/playback/PlaybackClock.h"
+#include "core/render/FrameClock.h"
 
 #include <QString>
 #include <QVector>
@@ -10,6 +11,9 @@
 namespace album {
 
 class Project;
+
+// Milliseconds from the album's start to album picture `frame` (25 a second).
+constexpr qint64 AlbumFrameMs(long long frame) { return frame * 1000 / kAlbumFramesPerSecond; }
 
 // One stretch of the album's sound: a file played from its start for
 // `lengthMs`, or silence (no path).

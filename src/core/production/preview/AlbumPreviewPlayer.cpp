@@ -10,8 +10,6 @@ namespace album {
 
 namespace {
 
-qint64 frameMs(long long frame) { return frame * 1000 / kAlbumFramesPerSecond; }
-
 // Whether the opening video has a sound stream; one that cannot be read has none.
 bool OpeningHasSound(const QString &path)
 {
@@ -57,7 +55,7 @@ QString AlbumPreviewPlayer::open()
     const PreviewTimeline &timeline = m_engine.timeline();
     const long long opening = OpeningFrames(timeline);
     const bool openingSound = opening > 0 && OpeningHasSound(m_project.settings.OpeningVideoPath);
-    const qint64 albumMs = frameMs(timeline.totalFrames());
+    const qint64 albumMs = AlbumFrameMs(timeline.totalFrames());
     m_clock = std::make_unique<AlbumPreviewClock>(AlbumSoundParts(m_project, opening, openingSound, albumMs), albumMs,
                                                   m_makeClock, m_makeSilentClock);
     return {};
@@ -104,7 +102,7 @@ void AlbumPreviewPlayer::seek(long long frame)
     if (!m_clock || total <= 0)
         return;
     const long long to = std::clamp(frame, 0LL, total - 1);
-    m_clock->seek(frameMs(to));
+    m_clock->seek(AlbumFrameMs(to));
     m_engine.seek(to);
 }
 
