@@ -82,11 +82,14 @@ struct PreviewedAlbum {
     MainWindowFixture f;
 };
 
-// Lets the engine make picture `frame` and shows it with a look at the clock.
+// Lets the engine make picture `frame` and shows it with a look at the
+// clock. The engine learns where the clock is before anything is taken from
+// it, so that the wait sees the picture.
 void showPictureOf(AlbumPreviewWindow &window, long long frame)
 {
-    window.tick();  // the engine learns where the clock is
-    ASSERT_TRUE(window.player()->engine().waitFor(frame, kPictureWaitMs)) << frame;
+    AlbumPreviewPlayer &player = *window.player();
+    player.engine().setClock(player.frame());
+    ASSERT_TRUE(player.engine().waitFor(frame, kPictureWaitMs)) << frame;
     window.tick();
 }
 

@@ -67,9 +67,10 @@ void addCaption(Project &project)
 // Shows the picture the preview has reached once the engine has made it.
 void showReached(AlbumPreviewWindow &window)
 {
-    window.tick();
-    if (!window.player()->engine().waitFor(window.player()->frame(), 60000))
-        std::fprintf(stderr, "gallery preview: picture %lld not made\n", window.player()->frame());
+    AlbumPreviewPlayer &player = *window.player();
+    player.engine().setClock(player.frame());
+    if (!player.engine().waitFor(player.frame(), 60000))
+        std::fprintf(stderr, "gallery preview: picture %lld not made\n", player.frame());
     window.tick();
 }
 

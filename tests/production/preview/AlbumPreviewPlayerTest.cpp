@@ -43,15 +43,15 @@ public:
     }
 };
 
-// Follows the clock until the engine has handed out picture `frame`; the
-// picture last handed out.
+// The picture tick() hands out once the engine has made picture `frame`.
+// The engine learns where the clock is before anything is taken from it, so
+// that the wait sees the picture.
 PreviewPicture pictureAt(AlbumPreviewPlayer &player, long long frame)
 {
-    PreviewPicture last = player.tick();
+    player.engine().setClock(player.frame());
     if (!player.engine().waitFor(frame, kPlayerPictureWaitMs))
         return {};
-    const PreviewPicture next = player.tick();
-    return next.isNull() ? last : next;
+    return player.tick();
 }
 
 TEST(AlbumPreviewPlayerTest, PicturesAndSoundMoveTogether)
