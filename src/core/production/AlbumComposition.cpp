@@ -46,7 +46,7 @@ QImage AlbumComposition::begin()
     QFile::remove(m_files.handOverPicture);
     if (!QFile::rename(m_files.handOverStartJpeg, m_files.handOverPicture))
         throw PictureError(m_files.handOverPicture, QStringLiteral("无法写入"));
-    if (m_keepHandOvers)
+    if (m_previewing)
         keepHandOver(0);
 
     for (FrameOverlay *overlay : m_composer.overlays())
@@ -68,6 +68,8 @@ void AlbumComposition::startSequence()
     movies.closing = m_files.closingMovie;
     m_sequence = std::make_unique<TemplateSequence>(m_composeSize, m_frameSize, std::move(movies));
     m_sequence->setPictureWaitMs(m_pictureWaitMs);
+    m_sequence->setLoadAhead(m_previewing);
+    m_sequence->setSecondPlayer(!m_previewing);
     // Above 1920 x 1080 the templates show slot pictures made at the album's scale.
     QStringList problems;
     m_sequence->setDetailPictures(PrepareLargeSlotPictures(m_project, SlotDetailScale(m_composeSize),
@@ -93,7 +95,7 @@ void AlbumComposition::startSequence()
         if (!problem.isEmpty()) {
             if (m_callbacks.problem)
                 m_callbacks.problem(problem);
-        } else if (m_keepHandOvers) {
+        } else if (m_previewing) {
             keepHandOver(nextTemplate);
         }
     };
@@ -189,6 +191,10 @@ void AlbumComposition::restoreHandOver(int nextTemplate)
     if (kept == m_handOvers.cend())
         return;
     QFile file(m_files.handOverPicture);
+    // A movie loading ahead may be reading the picture it already holds.
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == *kept)
+        return;
+    file.close();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*kept) != kept->size()) {
         if (m_callbacks.problem)
             m_callbacks.problem(m_files.handOverPicture + QStringLiteral(" : 无法写入"));

@@ -53,8 +53,11 @@ public:
     const std::vector<FrameOverlay *> &overlays() const { return m_composer.overlays(); }
     // Longest wait for a movie's "picture_0" report (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
-    // Whether the hand-over pictures are kept for seek() (a preview's).
-    void setKeepHandOvers(bool keep) { m_keepHandOvers = keep; }
+    // A preview's composition keeps the hand-over pictures for seek() and
+    // loads each next template while one plays, so that the pictures keep
+    // coming at a template change; it plays each movie with one player, as
+    // real time needs no more. Set before startSequence().
+    void setPreviewing(bool on) { m_previewing = on; }
     QSize composeSize() const { return m_composeSize; }
     QSize frameSize() const { return m_frameSize; }
 
@@ -105,7 +108,7 @@ private:
     QSize m_composeSize;
     Callbacks m_callbacks;
     int m_pictureWaitMs = 5000;
-    bool m_keepHandOvers = false;
+    bool m_previewing = false;
     bool m_seeking = false;  // the overlays are left alone while a seek loads templates
     FrameComposer m_composer;  // holds the overlays
     OverlayClocks m_clocks;

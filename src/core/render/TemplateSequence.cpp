@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <chrono>
+
 #include <algorithm>
 
 namespace album {
@@ -36,7 +38,12 @@ TemplateSequence::TemplateSequence(QSize frameSize, QSize layoutFrame, TemplateS
 {
 }
 
-TemplateSequence::~TemplateSequence() { settle(); }
+TemplateSequence::~TemplateSequence()
+{
+    settle();
+    dropLoadAhead();
+    m_abandoned.clear();  // waits for them
+}
 
 int TemplateSequence::movieFrames() const { return m_player ? m_player->TotalFrames() : 0; }
 
@@ -47,7 +54,12 @@ void TemplateSequence::createPlayer()
     m_player = std::make_unique<TemplatePlayer>(m_frameSize);
     m_player->setLayoutFrame(m_layoutFrame);
     m_player->setDetailPictures(m_detail);
-    m_player->setCommandHandler([this](const QString &command, const QString &) {
+    watchPictures(*m_player);
+}
+
+void TemplateSequence::watchPictures(TemplatePlayer &player)
+{
+    player.setCommandHandler([this](const QString &command, const QString &) {
         if (command == QLatin1String("picture_0"))
             m_picturesReported = true;
     });
@@ -113,8 +125,67 @@ void TemplateSequence::settle()
 void TemplateSequence::close()
 {
     settle();
+    dropLoadAhead();
     m_helper.reset();
     m_player.reset();
+}
+
+void TemplateSequence::dropLoadAhead()
+{
+    m_abandoned.erase(std::remove_if(m_abandoned.begin(), m_abandoned.end(),
+                                     [](const std::future<LoadedAhead> &load) {
+                                         return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                                     }),
+                      m_abandoned.end());
+    if (m_ahead.valid())
+        m_abandoned.push_back(std::move(m_ahead));
+    m_aheadIndex = -1;
+}
+
+// Right after a template has loaded: its last frame is the picture the next
+// movie takes over, so the next movie can load now.
+void TemplateSequence::loadAhead()
+{
+    if (!m_loadAhead || m_closingLoaded || m_foreign || !m_player || !m_player->isLoaded())
+        return;
+    const int next = std::min<int>(m_templateIndex + 1, m_movies.templates.size());
+    if (m_aheadIndex == next)
+        return;
+    dropLoadAhead();
+    settle();
+    m_lastFrame = m_player->FrameNum(m_player->TotalFrames() - 1);
+    handOver(next);
+    m_lastFrame = QImage();
+    const QString movie = next < m_movies.templates.size() ? m_movies.templates[next] : m_movies.closing;
+    m_aheadIndex = next;
+    m_ahead = std::async(std::launch::async, [frameSize = m_frameSize, layout = m_layoutFrame, detail = m_detail,
+                                              movie, second = m_secondPlayer] {
+        std::future<std::unique_ptr<TemplatePlayer>> helper;
+        if (second)
+            helper = std::async(std::launch::async, loadHelperPlayer, frameSize, layout, detail, movie);
+        LoadedAhead loaded;
+        loaded.player = loadHelperPlayer(frameSize, layout, detail, movie);
+        if (helper.valid())
+            loaded.helper = helper.get();
+        return loaded;
+    });
+}
+
+// The movie loaded ahead for template `index`, when there is one that
+// loaded well: it becomes the player.
+bool TemplateSequence::takeLoadedAhead(int index)
+{
+    if (!m_ahead.valid() || m_aheadIndex != index)
+        return false;
+    LoadedAhead loaded = m_ahead.get();
+    m_aheadIndex = -1;
+    if (!loaded.player)
+        return false;
+    m_player = std::move(loaded.player);
+    watchPictures(*m_player);
+    m_picturesReported = true;
+    adoptHelper(std::move(loaded.helper));
+    return true;
 }
 
 // The helper renders beside the player only when it shows the same movie.
@@ -174,7 +245,12 @@ void TemplateSequence::handOverToNext()
 
 void TemplateSequence::start(int first, int from)
 {
-    close();
+    // A movie loading ahead for the template started from is kept.
+    settle();
+    if (m_aheadIndex != std::max(from, 0))
+        dropLoadAhead();
+    m_helper.reset();
+    m_player.reset();
     m_templateIndex = std::max(from, 0) - 1;
     m_closingLoaded = false;
     m_movieFrame = -1;
@@ -228,12 +304,17 @@ void TemplateSequence::loadNext()
         } else {
             movie = m_movies.closing;
         }
-        std::future<std::unique_ptr<TemplatePlayer>> helper =
-            std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, m_detail, movie);
+        if (takeLoadedAhead(m_closingLoaded ? int(m_movies.templates.size()) : m_templateIndex)) {
+            m_played.append(movie);
+            break;
+        }
+        std::future<std::unique_ptr<TemplatePlayer>> helper;
+        if (m_secondPlayer)
+            helper = std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, m_detail, movie);
         const bool loaded = loadMovie(movie);
         if (loaded || m_closingLoaded) {
             m_played.append(movie);
-            adoptHelper(helper.get());
+            adoptHelper(helper.valid() ? helper.get() : nullptr);
             break;
         }
         // Skipped: the next template (or the closing one) follows.
@@ -241,6 +322,7 @@ void TemplateSequence::loadNext()
     m_movieFrame = -1;
     if (m_callbacks.overlaysVisible)
         m_callbacks.overlaysVisible(true);
+    loadAhead();
 }
 
 void TemplateSequence::probePlayer(const char *prefix)

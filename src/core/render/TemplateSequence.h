@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 namespace album {
 
@@ -59,6 +60,15 @@ public:
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
     // Longest wait for a movie's "picture_0" report (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
+    // Whether the next template is loaded while one plays (a preview's, so
+    // that a template change does not hold the pictures up): as soon as a
+    // template is loaded its last frame is handed over and the next movie
+    // loads on a worker thread. Production loads each template when it comes.
+    void setLoadAhead(bool on) { m_loadAhead = on; }
+    // Whether a second player of each movie renders every other frame beside
+    // the first (on by default): twice the pictures per second for twice the
+    // memory. A preview, which needs no more than real time, does without.
+    void setSecondPlayer(bool on) { m_secondPlayer = on; }
     // Larger versions of the slot pictures, for frames larger than the
     // templates (see TemplatePlayer::setDetailPictures). Set before start().
     void setDetailPictures(DetailPictures detail) { m_detail = std::move(detail); }
@@ -117,6 +127,10 @@ private:
     QImage renderFrame(int frame);
     void prefetch(int frame);
     void adoptHelper(std::unique_ptr<TemplatePlayer> helper);
+    void watchPictures(TemplatePlayer &player);
+    void loadAhead();
+    bool takeLoadedAhead(int index);
+    void dropLoadAhead();
 
     QSize m_frameSize;
     QSize m_layoutFrame;
@@ -148,6 +162,19 @@ private:
     };
     std::unique_ptr<TemplatePlayer> m_helper;
     PendingRender m_pending[2];
+
+    // The next movie, loaded while the one before it plays: a player and a
+    // helper ready to play (no player when the load failed).
+    struct LoadedAhead {
+        std::unique_ptr<TemplatePlayer> player;
+        std::unique_ptr<TemplatePlayer> helper;
+    };
+    bool m_loadAhead = false;
+    bool m_secondPlayer = true;
+    int m_aheadIndex = -1;  // the template it is for (the number of templates: the closing movie)
+    std::future<LoadedAhead> m_ahead;
+    // Loads given up by a seek; they end on their own and are waited for last.
+    std::vector<std::future<LoadedAhead>> m_abandoned;
 };
 
 }  // namespace album

@@ -22,7 +22,7 @@ public:
           m_frameSize(frameSize)
     {
         composition.setOverlays(overlays.forProject(project));
-        composition.setKeepHandOvers(true);
+        composition.setPreviewing(true);
     }
 
     // Album picture `frame`: an opening video picture, the black opening

@@ -12,6 +12,8 @@
 #include <rlottie.h>
 
 #include <cstring>
+#include <future>
+#include <vector>
 
 
 namespace album {
@@ -67,9 +69,20 @@ std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &err
             picture.path = location.path;
         else
             picture.problem = QStringLiteral("picture \"%1%2\" refused: %3").arg(asset.folder, asset.file, location.refusal);
-        movie->readPicture(picture);
         movie->m_pictures.append(picture);
     }
+    // Each picture is decoded and fitted to its box on a thread of its own;
+    // a movie with a hand-over picture and photos loads in the time of its
+    // slowest picture.
+    std::vector<std::future<bool>> reads;
+    for (qsizetype i = 1; i < movie->m_pictures.size(); ++i) {
+        Picture &picture = movie->m_pictures[i];
+        reads.push_back(std::async(std::launch::async, [&movie, &picture] { return movie->readPicture(picture); }));
+    }
+    if (!movie->m_pictures.isEmpty())
+        movie->readPicture(movie->m_pictures.first());
+    for (std::future<bool> &read : reads)
+        read.wait();
     if (!movie->buildAnimation(error))
         return nullptr;
     return movie;
