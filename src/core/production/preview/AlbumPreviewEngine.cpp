@@ -9,6 +9,7 @@
 #include "core/production/opening/VideoClip.h"
 #include "core/render/MovieFrameOverBlack.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace album {
@@ -113,6 +114,7 @@ QString AlbumPreviewEngine::open()
         m_clock = 0;
         m_seekTo = -1;
         m_next = 0;
+        m_composedUpTo = -1;
         m_counts = {};
         m_problems.clear();
     }
@@ -128,15 +130,13 @@ void AlbumPreviewEngine::run()
         long long frame = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [&] {
-                return m_stop || m_seekTo >= 0
-                       || (m_next < total && int(m_ready.size()) < m_options.picturesAhead);
-            });
+            m_wake.wait(lock, [&] { return m_stop || m_seekTo >= 0 || (m_next < total && roomAhead()); });
             if (m_stop)
                 break;
             if (m_seekTo >= 0) {
                 m_next = m_seekTo;
                 m_seekTo = -1;
+                m_composedUpTo = -1;
                 m_ready.clear();
             }
             // What the clock has passed is left out, never shown late.
@@ -146,13 +146,26 @@ void AlbumPreviewEngine::run()
             }
             frame = m_next;
         }
-        PreviewPicture picture{frame, m_work->picture(frame)};
+        PreviewPicture picture{frame, {}};
+        QString problem;
+        try {
+            picture.image = m_work->picture(frame);
+        } catch (const PictureError &e) {
+            problem = QString::fromStdString(e.what());
+        } catch (const VideoClipError &e) {
+            problem = e.text();
+        }
         {
             std::lock_guard lock(m_mutex);
             ++m_counts.composed;
+            // A picture that cannot be made is left out and named once.
+            if (!problem.isEmpty() && !m_problems.contains(problem))
+                m_problems.append(problem);
             // A seek that came meanwhile makes the picture useless.
             if (m_seekTo < 0 && m_next == frame) {
-                m_ready.push_back(std::move(picture));
+                if (problem.isEmpty())
+                    m_ready.push_back(std::move(picture));
+                m_composedUpTo = frame;
                 m_next = frame + 1;
             }
         }
@@ -161,11 +174,23 @@ void AlbumPreviewEngine::run()
     m_work->composition.finish();
 }
 
+// Whether fewer pictures than allowed wait at or after the clock: pictures
+// the clock has passed no longer hold the worker back.
+bool AlbumPreviewEngine::roomAhead() const
+{
+    const auto waiting = std::count_if(m_ready.cbegin(), m_ready.cend(),
+                                       [this](const PreviewPicture &picture) { return picture.frame >= m_clock; });
+    return waiting < m_options.picturesAhead;
+}
+
 void AlbumPreviewEngine::setClock(long long frame)
 {
     {
         std::lock_guard lock(m_mutex);
         m_clock = frame;
+        // Of the pictures the clock has passed only the last one can still be shown.
+        while (m_ready.size() >= 2 && m_ready[1].frame <= frame)
+            m_ready.pop_front();
     }
     m_wake.notify_one();
 }
@@ -202,7 +227,7 @@ bool AlbumPreviewEngine::waitFor(long long frame, int ms)
 {
     std::unique_lock lock(m_mutex);
     return m_composedSignal.wait_for(lock, std::chrono::milliseconds(ms), [&] {
-        return m_stop || (!m_ready.empty() && m_ready.back().frame >= frame && m_seekTo < 0);
+        return m_stop || (m_seekTo < 0 && m_composedUpTo >= frame);
     }) && !m_stop;
 }
 

@@ -58,8 +58,8 @@ public:
 
     // Prepares the album (its play list, the opening video, the first
     // template) and starts the worker at picture 0. Empty, or why the album
-    // cannot be previewed ("片头视频无法使用：…", a working file that cannot be
-    // written).
+    // cannot be previewed (the opening video's problem, naming the file; a
+    // working file that cannot be written).
     QString open();
     bool isOpen() const { return m_worker.joinable(); }
     // The album's pictures and template spans; valid after open().
@@ -75,8 +75,9 @@ public:
     // The picture to show at picture `frame`: the latest composed one at or
     // before it, which goes; older ones go with it. Null while none is ready.
     PreviewPicture take(long long frame);
-    // Waits up to `ms` for the picture `frame` (or a later one) to be
-    // composed; true once it is. For tests and the first picture.
+    // Waits up to `ms` until the picture `frame` (or a later one) has been
+    // composed since the last seek, taken or not; true once it has. For
+    // tests and the first picture.
     bool waitFor(long long frame, int ms);
 
     PreviewEngineCounts counts() const;
@@ -91,6 +92,7 @@ private:
     class Worker;
 
     void run();
+    bool roomAhead() const;
 
     Project m_project;
     QString m_programFolder;
@@ -105,6 +107,7 @@ private:
     long long m_clock = 0;
     long long m_seekTo = -1;   // a seek the worker has not taken yet
     long long m_next = 0;      // the picture the worker makes next
+    long long m_composedUpTo = -1;  // the last picture composed since the last seek
     std::atomic<bool> m_stop{false};
     PreviewEngineCounts m_counts;
     QStringList m_problems;
