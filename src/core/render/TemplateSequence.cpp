@@ -142,8 +142,8 @@ void TemplateSequence::dropLoadAhead()
     m_aheadIndex = -1;
 }
 
-// Right after a template has loaded: its last frame is the picture the next
-// movie takes over, so the next movie can load now.
+// Once a template has shown its first frame: its last frame is the picture
+// the next movie takes over, so the next movie can load now.
 void TemplateSequence::loadAhead()
 {
     if (!m_loadAhead || m_closingLoaded || m_foreign || !m_player || !m_player->isLoaded())
@@ -153,9 +153,8 @@ void TemplateSequence::loadAhead()
         return;
     dropLoadAhead();
     settle();
-    m_lastFrame = m_player->FrameNum(m_player->TotalFrames() - 1);
-    handOver(next);
-    m_lastFrame = QImage();
+    if (m_callbacks.handOver)
+        m_callbacks.handOver(m_player->FrameNum(m_player->TotalFrames() - 1), next);
     const QString movie = next < m_movies.templates.size() ? m_movies.templates[next] : m_movies.closing;
     m_aheadIndex = next;
     m_ahead = std::async(std::launch::async, [frameSize = m_frameSize, layout = m_layoutFrame, detail = m_detail,
@@ -322,7 +321,8 @@ void TemplateSequence::loadNext()
     m_movieFrame = -1;
     if (m_callbacks.overlaysVisible)
         m_callbacks.overlaysVisible(true);
-    loadAhead();
+    // Not before the template's first frame: a seek shows it sooner.
+    m_loadAheadDue = m_loadAhead;
 }
 
 void TemplateSequence::probePlayer(const char *prefix)
@@ -359,6 +359,9 @@ void TemplateSequence::frameDone()
 {
     if (m_movieFrame > m_player->TotalFrames() - 2 && !m_closingLoaded) {
         handOverToNext();
+    } else if (m_loadAheadDue) {
+        m_loadAheadDue = false;
+        loadAhead();
     }
     probePlayer("2- ");
     prefetch(m_movieFrame + 1);

@@ -61,9 +61,10 @@ public:
     // Longest wait for a movie's "picture_0" report (default 5 s).
     void setPictureWaitMs(int ms) { m_pictureWaitMs = ms; }
     // Whether the next template is loaded while one plays (a preview's, so
-    // that a template change does not hold the pictures up): as soon as a
-    // template is loaded its last frame is handed over and the next movie
-    // loads on a worker thread. Production loads each template when it comes.
+    // that a template change does not hold the pictures up): once a template
+    // has shown its first frame, its last frame is handed over and the next
+    // movie loads on a worker thread. Production loads each template when it
+    // comes.
     void setLoadAhead(bool on) { m_loadAhead = on; }
     // Whether a second player of each movie renders every other frame beside
     // the first (on by default): twice the pictures per second for twice the
@@ -170,6 +171,7 @@ private:
         std::unique_ptr<TemplatePlayer> helper;
     };
     bool m_loadAhead = false;
+    bool m_loadAheadDue = false;  // the template loaded last has not started the next one's load
     bool m_secondPlayer = true;
     int m_aheadIndex = -1;  // the template it is for (the number of templates: the closing movie)
     std::future<LoadedAhead> m_ahead;

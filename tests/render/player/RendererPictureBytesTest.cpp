@@ -86,6 +86,22 @@ TEST_P(FastPngTest, DecodesToTheSamePixelsWithTransparency)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FastPngTest, ::testing::Values(QSize(1, 1), QSize(3, 7), QSize(257, 100)));
 
+// An opaque picture travels without its alpha and comes back the same.
+TEST(FastPngOpaqueTest, DecodesToTheSamePixelsWithoutTransparency)
+{
+    QImage picture(QSize(131, 67), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    }
+    const QByteArray png = fastPngBytes(picture);
+    ASSERT_TRUE(isPngFile(png));
+    EXPECT_EQ(png.at(8 + 8 + 9), char(2));  // IHDR colour type: RGB
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture);
+}
+
 TEST(FastPngNullTest, NullPictureGivesNoBytes)
 {
     EXPECT_TRUE(fastPngBytes(QImage()).isEmpty());

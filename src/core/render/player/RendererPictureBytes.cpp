@@ -88,10 +88,12 @@ QByteArray fastPngBytes(const QImage &picture)
 {
     if (picture.isNull())
         return {};
-    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    // A picture without transparency goes as RGB: a quarter less to pack and unpack.
+    const bool opaque = !picture.hasAlphaChannel();
+    const QImage rgba = picture.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
     const int width = rgba.width();
     const int height = rgba.height();
-    const qsizetype rowBytes = qsizetype(width) * 4;
+    const qsizetype rowBytes = qsizetype(width) * (opaque ? 3 : 4);
 
     // Every row starts with filter type 0 (none).
     QByteArray raw;
@@ -120,7 +122,7 @@ QByteArray fastPngBytes(const QImage &picture)
     appendBigEndian(header, static_cast<quint32>(width));
     appendBigEndian(header, static_cast<quint32>(height));
     header.append(char(8));  // bits per channel
-    header.append(char(6));  // RGBA
+    header.append(char(opaque ? 2 : 6));  // RGB or RGBA
     header.append(char(0));  // deflate
     header.append(char(0));  // adaptive filtering (every row uses none)
     header.append(char(0));  // not interlaced

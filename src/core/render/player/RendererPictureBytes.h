@@ -16,8 +16,9 @@ bool rendererReadsJpeg(const QByteArray &bytes);
 // Whether the bytes are a PNG file (the renderer reads every PNG kind).
 bool isPngFile(const QByteArray &bytes);
 
-// The picture as a PNG file made for speed: RGBA, no row filters, light
-// deflate. Larger than a careful PNG, but it only travels in memory.
+// The picture as a PNG file made for speed: RGB (RGBA when the picture has
+// transparency), no row filters, light deflate. Larger than a careful PNG,
+// but it only travels in memory.
 QByteArray fastPngBytes(const QImage &picture);
 
 }  // namespace album
