@@ -16,6 +16,7 @@
 //
 //   albumstudio-bench-album-preview [--photos N] [--song-seconds S] [--tick-ms T]
 
+#include "BenchFigures.h"
 #include "BenchAlbum.h"
 #include "ReferenceAlbum.h"
 
@@ -45,6 +46,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+using album::bench::Median;
 
 using namespace album;
 
@@ -76,12 +79,6 @@ void resetPeakMemory()
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The reference album imported into a program folder with the shipped
@@ -236,9 +233,9 @@ int main(int argc, char **argv)
     for (int span = 0; span < timeline.spans().size(); span += 3)
         across.push_back(span);
     const SeekFigures warm = seekThrough(engine, across);
-    std::printf("seek before playing: median %.0f ms, largest %.0f ms%s\n", median(cold.ms),
+    std::printf("seek before playing: median %.0f ms, largest %.0f ms%s\n", Median(cold.ms),
                 *std::max_element(cold.ms.begin(), cold.ms.end()), cold.allArrived ? "" : " (some did not arrive)");
-    std::printf("seek after playing: median %.0f ms, largest %.0f ms%s\n", median(warm.ms),
+    std::printf("seek after playing: median %.0f ms, largest %.0f ms%s\n", Median(warm.ms),
                 *std::max_element(warm.ms.begin(), warm.ms.end()), warm.allArrived ? "" : " (some did not arrive)");
     std::printf("peak memory while previewing: %.0f MB\n", peakMemoryMb());
     for (const QString &problem : engine.problems())

@@ -19,6 +19,7 @@
 //                           [--quality gaoqing_huazhi|yiban_huazhi]
 //                           [--photos N] [--song-seconds S] [--runs N]
 
+#include "BenchFigures.h"
 #include "MeasuredRun.h"
 #include "ReferenceAlbum.h"
 
@@ -38,13 +39,9 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+using album::bench::Median;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+namespace {
 
 QString textOption(const QStringList &arguments, const QString &name, const QString &fallback)
 {
@@ -202,8 +199,8 @@ int main(int argc, char **argv)
                     b.seconds);
         std::fflush(stdout);
     }
-    const double albumMedian = median(albumTimes);
-    const double floorMedian = median(floorTimes);
+    const double albumMedian = Median(albumTimes);
+    const double floorMedian = Median(floorTimes);
     if (mp4) {
         std::printf("album: %d photos of 4000x3000, %d s song, MP4 %s %s, %s, CRF %d, preset %s, %lld frames (%s s)\n",
                     photoCount, songSeconds, qPrintable(sizeText), hevc ? "H.265" : "H.264", qPrintable(quality),

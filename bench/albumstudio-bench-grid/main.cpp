@@ -4,6 +4,7 @@
 // scrolling and hovering take once arranged, and how long one exchange by
 // dragging takes. Runs on Qt's offscreen platform unless another one is
 // asked for.
+#include "BenchFigures.h"
 #include "app/frame/SkinStyle.h"
 #include "app/photos/PhotoGrid.h"
 #include "app/photos/PhotoGridContent.h"
@@ -28,6 +29,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <vector>
+
+using album::bench::Median;
 
 using namespace album;
 
@@ -82,12 +85,6 @@ double loadAverage()
 {
     double load[1] = {0};
     return getloadavg(load, 1) == 1 ? load[0] : 0;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void move(QWidget *widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
@@ -184,12 +181,12 @@ int main(int argc, char *argv[])
     std::printf("photo grid, %d photos in an 880 x 528 viewport (%d columns, content %d high)\n", kPhotos,
                 grid.arrangement().columns, grid.arrangement().content.height());
     std::printf("  arranging (reading %d thumbnails, laying out): %.1f ms (median of %d)\n", kPhotos,
-                median(arranging), kRounds);
+                Median(arranging), kRounds);
     std::printf("    processor time of all its threads:           %.1f ms (the machine ran %.1f jobs at once)\n",
-                median(arrangingCpu), loadAverage());
-    std::printf("    of which reading the thumbnails:             %.1f ms\n", median(reading));
-    std::printf("    and turning them into pixmaps:               %.1f ms\n", median(converting));
-    std::printf("  drawing one screenful:                         %.2f ms\n", median(painting));
+                Median(arrangingCpu), loadAverage());
+    std::printf("    of which reading the thumbnails:             %.1f ms\n", Median(reading));
+    std::printf("    and turning them into pixmaps:               %.1f ms\n", Median(converting));
+    std::printf("  drawing one screenful:                         %.2f ms\n", Median(painting));
     std::printf("  scrolling one row and drawing:                 %.2f ms\n", scrollMs);
     std::printf("  hovering a cell:                               %.1f us\n", hoverUs);
     std::printf("  exchanging two photos by dragging:             %.1f ms%s\n", exchangeMs,

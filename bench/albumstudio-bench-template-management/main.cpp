@@ -4,6 +4,7 @@
 // are still being rendered, and to change one instance's template.
 //
 //   albumstudio-bench-template-management [photos] [rounds]   (default 40, 5)
+#include "BenchFigures.h"
 #include "app/frame/SkinStyle.h"
 #include "app/photos/TemplateManagementDialog.h"
 #include "app/photos/TemplateTilePictures.h"
@@ -32,15 +33,11 @@
 #include <ctime>
 #include <vector>
 
+using album::bench::Median;
+
 using namespace album;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 double ms(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
@@ -156,12 +153,12 @@ int main(int argc, char *argv[])
         change.push_back(ms(timer));
     }
 
-    std::printf("open and show (median):          %8.1f ms\n", median(open));
-    std::printf("all %d tile pictures (median):   %8.1f ms  (%.1f ms each)\n", templates, median(allTiles),
-                median(allTiles) / templates);
+    std::printf("open and show (median):          %8.1f ms\n", Median(open));
+    std::printf("all %d tile pictures (median):   %8.1f ms  (%.1f ms each)\n", templates, Median(allTiles),
+                Median(allTiles) / templates);
     std::printf("one tile picture, this thread:   %8.1f ms (median), %.1f ms (slowest); CPU %.1f ms (median)\n",
-                median(direct), *std::max_element(direct.begin(), direct.end()), median(directCpu));
-    std::printf("close while rendering (median):  %8.1f ms\n", median(earlyClose));
-    std::printf("change instance 1 (median):      %8.1f ms\n", median(change));
+                Median(direct), *std::max_element(direct.begin(), direct.end()), Median(directCpu));
+    std::printf("close while rendering (median):  %8.1f ms\n", Median(earlyClose));
+    std::printf("change instance 1 (median):      %8.1f ms\n", Median(change));
     return 0;
 }
