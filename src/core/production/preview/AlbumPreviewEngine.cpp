@@ -53,20 +53,20 @@ public:
     QString openingPath;
     long long openingFrames = 0;
     QImage black;
+    std::unique_ptr<OpeningVideoFeed> opening;  // read forwards; reopened to go back
 
 private:
     QImage openingPicture(long long frame)
     {
         // The video is read forwards; going back opens it again.
-        if (!m_opening || m_opening->current() > frame)
-            m_opening = std::make_unique<OpeningVideoFeed>(openingPath, m_frameSize);
-        while (m_opening->current() < frame)
-            m_opening->advance();
-        return m_opening->picture();
+        if (!opening || opening->current() > frame)
+            opening = std::make_unique<OpeningVideoFeed>(openingPath, m_frameSize);
+        while (opening->current() < frame)
+            opening->advance();
+        return opening->picture();
     }
 
     QSize m_frameSize;
-    std::unique_ptr<OpeningVideoFeed> m_opening;
     bool m_sequenceStarted = false;
 };
 
@@ -86,6 +86,8 @@ QString AlbumPreviewEngine::open()
 {
     close();
     m_stop = false;
+    m_openingFrames = 0;
+    m_openingHasSound = false;
     BuildTemplatePlayList(m_project);
     auto work = std::make_unique<Worker>(m_project, m_programFolder, m_options.frameSize);
     work->composition.setPictureWaitMs(m_options.pictureWaitMs);
@@ -98,14 +100,18 @@ QString AlbumPreviewEngine::open()
     work->composition.setCallbacks(std::move(callbacks));
     try {
         work->openingPath = m_project.settings.OpeningVideoPath;
-        if (!work->openingPath.isEmpty())
-            work->openingFrames = OpeningVideoFeed(work->openingPath, m_options.frameSize).frames();
+        if (!work->openingPath.isEmpty()) {
+            work->opening = std::make_unique<OpeningVideoFeed>(work->openingPath, m_options.frameSize);
+            work->openingFrames = work->opening->frames();
+            m_openingHasSound = work->opening->hasSound();
+        }
         work->black = work->composition.begin();
     } catch (const VideoClipError &e) {
         return e.text();
     } catch (const PictureError &e) {
         return QString::fromStdString(e.what());
     }
+    m_openingFrames = work->openingFrames;
     m_timeline = PreviewTimeline(m_project, work->openingFrames);
     m_work = std::move(work);
     {

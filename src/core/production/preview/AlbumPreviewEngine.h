@@ -65,6 +65,10 @@ public:
     // The album's pictures and template spans; valid after open().
     const PreviewTimeline &timeline() const { return m_timeline; }
     QSize frameSize() const { return m_options.frameSize; }
+    // The opening video's pictures (0 without one) and whether it has its
+    // own sound; valid after open().
+    long long openingFrames() const { return m_openingFrames; }
+    bool openingHasSound() const { return m_openingHasSound; }
 
     // The clock has reached picture `frame`: the worker composes from there
     // on, leaving out what lies before it.
@@ -98,6 +102,8 @@ private:
     QString m_programFolder;
     Options m_options;
     PreviewTimeline m_timeline;
+    long long m_openingFrames = 0;
+    bool m_openingHasSound = false;
     std::unique_ptr<Worker> m_work;  // used on the worker thread only
 
     mutable std::mutex m_mutex;

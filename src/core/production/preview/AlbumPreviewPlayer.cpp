@@ -1,34 +1,11 @@
 #include "core/production/preview/AlbumPreviewPlayer.h"
 
-#include "core/production/opening/VideoClip.h"
 #include "core/project/Project.h"
 #include "core/render/FrameClock.h"
 
 #include <algorithm>
 
 namespace album {
-
-namespace {
-
-// Whether the opening video has a sound stream; one that cannot be read has none.
-bool OpeningHasSound(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    try {
-        return VideoClip(path).hasSound();
-    } catch (const VideoClipError &) {
-        return false;
-    }
-}
-
-long long OpeningFrames(const PreviewTimeline &timeline)
-{
-    const QVector<PreviewSpan> &spans = timeline.spans();
-    return !spans.isEmpty() && spans.first().kind == PreviewSpan::Kind::OpeningVideo ? spans.first().frames : 0;
-}
-
-}  // namespace
 
 AlbumPreviewPlayer::AlbumPreviewPlayer(const Project &project, const QString &programFolder,
                                        PlaybackClockFactory makeClock, PlaybackClockFactory makeSilentClock,
@@ -53,8 +30,8 @@ QString AlbumPreviewPlayer::open()
     if (!error.isEmpty())
         return error;
     const PreviewTimeline &timeline = m_engine.timeline();
-    const long long opening = OpeningFrames(timeline);
-    const bool openingSound = opening > 0 && OpeningHasSound(m_project.settings.OpeningVideoPath);
+    const long long opening = m_engine.openingFrames();
+    const bool openingSound = m_engine.openingHasSound();
     const qint64 albumMs = AlbumFrameMs(timeline.totalFrames());
     m_clock = std::make_unique<AlbumPreviewClock>(AlbumSoundParts(m_project, opening, openingSound, albumMs), albumMs,
                                                   m_makeClock, m_makeSilentClock);
