@@ -72,7 +72,8 @@ void addDeleteAndPreview(PictureEffectEditorDialog &editor, const ModalAnswerer 
     QList<int> tops;
     const QMetaObject::Connection watching =
         QObject::connect(preview, &PictureEffectPreviewArea::frameShown, preview, [&](long long frame) {
-            if (frame >= 10 && preview->decorationShown())
+            // Forty frames in a row, however many more play before the wait looks.
+            if (frame >= 10 && preview->decorationShown() && tops.size() < 40)
                 tops << preview->decorationRect().top();
         });
     ASSERT_TRUE(waitFor([&] { return tops.size() >= 40; }));
