@@ -3,6 +3,7 @@
 #include "DialogFit.h"
 
 #include "app/frame/ConfirmDialog.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/common/ContentAreaPanel.h"
 #include "app/common/InformationColumnView.h"
 #include "app/photos/PhotoRefillDialogs.h"
@@ -278,7 +279,7 @@ TEST(PhotoDeletionWindowsTest, ANewPhotoOfTheWrongOrientationIsRefusedAndTheList
     chooseFromMenu(album.window(), *album.grid, 4, QStringLiteral("删除相片"));
     ASSERT_TRUE(script.finished());
     EXPECT_EQ(script.messages(), QStringList{QStringLiteral("添加的新相片不是横照片,请重新添加！")});
-    EXPECT_EQ(f.files.filters, (QStringList(2, QStringLiteral("添加相片文件(JPG) (*.jpg *.JPG)"))));
+    EXPECT_EQ(f.files.filters, (QStringList(2, photoFileDialogFilter())));
 
     // Photo 5 went; the new photo joined the album and took its slot.
     QStringList expected = album.photos;

@@ -6,6 +6,7 @@
 
 #include "app/frame/ConfirmDialog.h"
 #include "app/frame/FileChooser.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/common/AppContext.h"
 
 #include "core/photos/deletion/PhotoDeletion.h"
@@ -20,7 +21,7 @@ namespace album {
 void AddPhotos(AppContext &context)
 {
     const QStringList files = context.files().openFiles(&context.window(), QStringLiteral("添加相片"),
-                                                       fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+                                                       photoFileDialogFilter());
     ImportPhotoFiles(context, files);
 }
 

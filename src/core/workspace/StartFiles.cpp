@@ -1,5 +1,7 @@
 #include "core/workspace/StartFiles.h"
 
+#include "core/image/PhotoFormats.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -31,7 +33,7 @@ StartFiles sortStartFiles(const QStringList &arguments, const QString &currentFo
         const QString suffix = info.suffix().toLower();
         if (file.isEmpty() || !info.isFile())
             sorted.others.append(argument);
-        else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        else if (photoFileSuffixes().contains(suffix))
             sorted.photos.append(info.absoluteFilePath());
         else if (suffix == QLatin1String("mp3"))
             sorted.songs.append(info.absoluteFilePath());

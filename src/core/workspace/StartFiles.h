@@ -8,7 +8,7 @@ namespace album {
 // The files a program is started with (its command line, or what the
 // desktop passes on "open with"), sorted by what the program does with them.
 struct StartFiles {
-    QStringList photos;  // JPEG photos (.jpg, .jpeg), absolute paths, in the given order
+    QStringList photos;  // photos (a suffix of photoFileSuffixes()), absolute paths, in the given order
     QStringList songs;   // MP3 songs (.mp3), absolute paths, in the given order
     QStringList projects;  // album project files (.vqalbum), absolute paths, in the given order
     QStringList others;  // everything else, as given: other kinds, missing files, folders, web addresses

@@ -6,7 +6,7 @@
 #include "core/project/Project.h"
 
 #include "core/image/BmpFile.h"
-#include "core/image/JpegInfo.h"
+#include "core/image/PhotoReader.h"
 #include "core/image/JpegWriter.h"
 #include "core/image/PhotoFitting.h"
 #include "core/image/PictureError.h"
@@ -80,7 +80,7 @@ bool RefillPhoto(Project &project, int deletedRow, RefillMode mode, const QStrin
 
     QSize size;
     try {
-        size = ReadJpegInfo(replacement).displayedSize();
+        size = ReadPhotoInfo(replacement).displayedSize();
     } catch (const PictureError &) {
     }
     if (size.isEmpty()) {

@@ -1,9 +1,8 @@
 #include "core/photos/pictures/DecodedPhoto.h"
 
 #include "core/image/AreaResample.h"
-#include "core/image/JpegReader.h"
 #include "core/image/PictureError.h"
-#include "core/image/PictureOrientation.h"
+#include "core/image/PhotoReader.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,17 +21,14 @@ void requirePositive(QSize size)
 
 DecodedPhoto::DecodedPhoto(const QString &path, std::initializer_list<QSize> sizes)
 {
-    JpegReader reader(path);
-    const JpegInfo &info = reader.info();
     QSize wanted(1, 1);
     for (QSize size : sizes) {
         requirePositive(size);
-        wanted = wanted.expandedTo(info.quarterTurned() ? size.transposed() : size);
+        wanted = wanted.expandedTo(size);
     }
-    m_picture = OrientPicture(reader.decode(ChooseDctScale(info.storedSize, wanted)), info.orientation);
-    m_incomplete = reader.cutShort();
-    if (m_picture.isNull())
-        throw PictureError(path, QStringLiteral("图片太大，无法显示"));
+    UprightPhoto decoded = DecodePhotoFile(path, wanted);
+    m_picture = std::move(decoded.picture);
+    m_incomplete = decoded.incomplete;
 }
 
 QImage DecodedPhoto::render(QSize size) const

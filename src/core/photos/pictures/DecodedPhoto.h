@@ -8,11 +8,12 @@
 
 namespace album {
 
-// One photo decoded once for all the pictures an import makes of it: the
-// JPEG is decoded at the smallest DCT scale that still covers every size
-// asked for (in displayed orientation) and turned by its Exif orientation, so
-// each picture is only a resample of that decode. Throws PictureError naming
-// the file when it cannot be decoded.
+// One photo decoded once for all the pictures an import makes of it, through
+// DecodePhotoFile (any photo format): a JPEG is decoded at the smallest DCT
+// scale that still covers every size asked for (in displayed orientation),
+// the other formats whole, and turned by the photo's orientation, so each
+// picture is only a resample of that decode. Throws PictureError naming the
+// file when it cannot be decoded.
 class DecodedPhoto {
 public:
     DecodedPhoto(const QString &path, std::initializer_list<QSize> sizes);
