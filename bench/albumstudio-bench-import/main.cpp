@@ -1,10 +1,13 @@
 // Imports a batch of 4000 × 3000 photos into a fresh workspace that holds the
 // shipped templates, and prints the photos per second next to the floor:
-// libjpeg-turbo decoding each of the same files once at 1/8 scale. The last
-// line is "ratio=R", the import time per photo over the floor time per photo.
+// libjpeg-turbo decoding each of the same files once at 1/8 scale. The line
+// "ratio=R" gives the import time per photo over the floor time per photo.
+// Then a line per other photo format (PNG, WebP, HEIC) of 12-megapixel
+// photos: the import time per photo and a full decode of the file alone.
 //
-//   albumstudio-bench-import [photos]   (default 60)
+//   albumstudio-bench-import [photos] [photos of each other format]   (default 60 and 8)
 #include "BenchAlbum.h"
+#include "FormatFigures.h"
 
 #include "core/image/JpegReader.h"
 #include "core/image/JpegWriter.h"
@@ -98,5 +101,12 @@ int main(int argc, char **argv)
     std::printf("import: %.2f photos/s (%.1f ms per photo)\n", 1.0 / importPerPhoto, importPerPhoto * 1e3);
     std::printf("floor (1/8 decode): %.2f photos/s (%.1f ms per photo)\n", 1.0 / floorPerPhoto, floorPerPhoto * 1e3);
     std::printf("ratio=%.2f\n", importPerPhoto / floorPerPhoto);
+    std::fflush(stdout);
+
+    const int formatCount = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 8;
+    if (!bench::PrintFormatFigures(formatCount)) {
+        std::fprintf(stderr, "the photos of the other formats could not be written or imported\n");
+        return 1;
+    }
     return pixels > 0 ? 0 : 1;
 }

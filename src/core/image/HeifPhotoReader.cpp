@@ -6,6 +6,7 @@
 #include "core/image/PictureError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <libheif/heif.h>
 
@@ -118,7 +119,8 @@ private:
         if (heif_image_handle_get_list_of_metadata_block_IDs(m_handle.get(), "Exif", &id, 1) < 1)
             return {};
         const std::size_t size = heif_image_handle_get_metadata_size(m_handle.get(), id);
-        if (size < 4 || size > std::size_t(64) << 20)
+        // The item lies inside the file: a size beyond it is damage, not a reason to allocate.
+        if (size < 4 || qint64(size) > QFileInfo(m_path).size())
             return {};
         std::vector<char> block(size);
         if (heif_image_handle_get_metadata(m_handle.get(), id, block.data()).code != heif_error_Ok)

@@ -38,7 +38,8 @@ QByteArray exifChunk(const QString &path)
             return {};
         const quint32 length = bigEndian32(header, 0);
         const QByteArray type = header.mid(4);
-        if (length > 0x7fffffffu || type == "IEND")
+        // A chunk that claims more than the file holds ends the search.
+        if (length > 0x7fffffffu || type == "IEND" || qint64(length) > file.size() - file.pos())
             return {};
         if (type == "eXIf")
             return file.read(length);

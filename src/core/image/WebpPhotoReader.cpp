@@ -36,6 +36,9 @@ QByteArray exifChunk(QFile &file)
         if (header.size() != 8)
             return {};
         const quint32 length = littleEndian32(header, 4);
+        // A chunk that claims more than the file holds ends the search.
+        if (length > file.size() - file.pos())
+            return {};
         if (header.startsWith("EXIF"))
             return file.read(length);
         if (!file.seek(file.pos() + qint64(length) + (length & 1)))
