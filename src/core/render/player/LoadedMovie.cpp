@@ -34,6 +34,17 @@ const QByteArray &emptyPictureUri()
     return uri;
 }
 
+// Whether a picture smaller than its box, of the box's shape, goes to the
+// renderer at its own size: the hand-over picture, written at the frame's
+// size, then reaches a frame of that size pixel for pixel, and nothing is
+// scaled up only for the renderer to scale it down again.
+bool drawnAtOwnSize(QSize picture, QSize box)
+{
+    if (!box.isValid() || picture.width() >= box.width() || picture.height() >= box.height())
+        return false;
+    return frameBoxForPicture(picture, box) == box;
+}
+
 }  // namespace
 
 LoadedMovie::~LoadedMovie() = default;
@@ -110,7 +121,14 @@ bool LoadedMovie::readPicture(Picture &picture)
     }
     picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
                                                              : picture.asset.box;
-    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+    if (drawnAtOwnSize(content.picture.size(), picture.box)) {
+        // The renderer scales it into its box as it draws the frame.
+        picture.fine = content.picture.size();
+        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    } else {
+        picture.fine = QSize();
+        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+    }
     picture.problem.clear();
     picture.ready = true;
     return true;
