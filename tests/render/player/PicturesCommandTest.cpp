@@ -127,17 +127,36 @@ INSTANTIATE_TEST_SUITE_P(Missing, MissingPictureTest,
 
 TEST_F(PicturesCommandTest, DamagedPictureCountsAsMissingUntilReplaced)
 {
-    test::writeFile(slotPicture(), "these bytes are no picture");
-    writeHandOverPicture();
-    ASSERT_TRUE(m_player.Movie(moviePath()));
-    EXPECT_FALSE(m_player.poll());
-    ASSERT_EQ(m_player.problems().size(), 1);
-    EXPECT_TRUE(m_player.problems().first().contains("picture_1.rar"));
-    EXPECT_TRUE(m_player.problems().first().contains("not a picture"));
+    const QByteArray jpeg = test::pictureBytes(test::twoColourPicture(QSize(40, 20), Qt::red, Qt::red), "JPG");
+    // Bytes that are no picture; a JPEG the renderer could read but cut
+    // before its scan; the same JPEG cut inside its scan, which still decodes
+    // (the missing part grey) and so is used.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool used;
+    } cases[] = {
+        {"no picture", "these bytes are no picture", false},
+        {"cut before the scan", jpeg.left(jpeg.indexOf("\xFF\xDA")), false},
+        {"cut inside the scan", jpeg.left(jpeg.size() - 8), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_commands.clear();
+        test::writeFile(slotPicture(), c.bytes);
+        writeHandOverPicture();
+        ASSERT_TRUE(m_player.Movie(moviePath()));
+        EXPECT_EQ(m_player.poll(), c.used);
+        if (c.used)
+            continue;
+        ASSERT_EQ(m_player.problems().size(), 1);
+        EXPECT_TRUE(m_player.problems().first().contains("picture_1.rar"));
+        EXPECT_TRUE(m_player.problems().first().contains("not a picture"));
 
-    writeSlotPicture(Qt::blue);
-    EXPECT_TRUE(m_player.poll());
-    EXPECT_EQ(m_commands.size(), 1);
+        writeSlotPicture(Qt::blue);
+        EXPECT_TRUE(m_player.poll());
+        EXPECT_EQ(m_commands.size(), 1);
+    }
 }
 
 TEST_F(PicturesCommandTest, MovieWithoutPicturesRaisesItOnPoll)

@@ -114,16 +114,16 @@ bool LoadedMovie::readPicture(Picture &picture)
     if (readLargerVersion(picture))
         return true;
     QString error;
-    const PictureFileContent content = readPictureFile(picture.path, error);
-    if (content.picture.isNull()) {
+    PictureFileContent content = readPictureFile(picture.path, error);
+    if (content.size.isEmpty()) {
         picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
         return false;
     }
-    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
+    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.size, picture.asset.box)
                                                              : picture.asset.box;
-    if (drawnAtOwnSize(content.picture.size(), picture.box)) {
+    if (drawnAtOwnSize(content.size, picture.box)) {
         // The renderer scales it into its box as it draws the frame.
-        picture.fine = content.picture.size();
+        picture.fine = content.size;
         picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
     } else {
         picture.fine = QSize();
@@ -143,12 +143,12 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
     if (larger.isEmpty() || !picture.asset.box.isValid())
         return false;
     QString error;
-    const PictureFileContent content = readPictureFile(larger, error);
-    if (content.picture.isNull())
+    PictureFileContent content = readPictureFile(larger, error);
+    if (content.size.isEmpty())
         return false;
     const double scale = m_detail.scale;
     picture.box = picture.asset.fit == PictureFitMode::Frame
-                      ? frameBoxForPicture(ScaleSize(content.picture.size(), 1.0 / scale), picture.asset.box)
+                      ? frameBoxForPicture(ScaleSize(content.size, 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
     picture.fine = ScaleSize(picture.box, scale);
     picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
