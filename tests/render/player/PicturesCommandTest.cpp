@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace album {
 namespace {
 
@@ -157,6 +160,26 @@ TEST_F(PicturesCommandTest, DamagedPictureCountsAsMissingUntilReplaced)
         EXPECT_TRUE(m_player.poll());
         EXPECT_EQ(m_commands.size(), 1);
     }
+}
+
+// A load given up (a movie loaded ahead that a seek left behind) stops and
+// leaves nothing loaded; the same player loads again once nobody gives up.
+TEST_F(PicturesCommandTest, LoadGivenUpLeavesNothingLoaded)
+{
+    writeSlotPicture(Qt::red);
+    writeHandOverPicture();
+    const auto cancel = std::make_shared<std::atomic<bool>>(true);
+    m_player.setLoadCancel(cancel);
+    EXPECT_FALSE(m_player.Movie(moviePath()));
+    EXPECT_FALSE(m_player.isLoaded());
+    EXPECT_TRUE(m_player.errorString().contains("given up")) << m_player.errorString().toStdString();
+    EXPECT_FALSE(m_player.poll());
+    EXPECT_TRUE(m_commands.isEmpty());
+
+    cancel->store(false);
+    ASSERT_TRUE(m_player.Movie(moviePath()));
+    EXPECT_TRUE(m_player.poll());
+    EXPECT_TRUE(test::sameColour(m_player.FrameNum(0).pixelColor(60, 40), QColor(Qt::red)));
 }
 
 TEST_F(PicturesCommandTest, MovieWithoutPicturesRaisesItOnPoll)

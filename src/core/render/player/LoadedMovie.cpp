@@ -49,8 +49,15 @@ bool drawnAtOwnSize(QSize picture, QSize box)
 
 LoadedMovie::~LoadedMovie() = default;
 
-std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error, const DetailPictures &detail)
+std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error, const DetailPictures &detail,
+                                               const std::atomic<bool> *cancel)
 {
+    const auto cancelled = [cancel, &error] {
+        if (!cancel || !cancel->load())
+            return false;
+        error = QStringLiteral("the load was given up");
+        return true;
+    };
     QFile file(path);
     if (!file.exists()) {
         error = QStringLiteral("the file does not exist");
@@ -85,16 +92,21 @@ std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &err
     // Each picture is decoded and fitted to its box on a thread of its own;
     // a movie with a hand-over picture and photos loads in the time of its
     // slowest picture.
+    if (cancelled())
+        return nullptr;
     std::vector<std::future<bool>> reads;
     for (qsizetype i = 1; i < movie->m_pictures.size(); ++i) {
         Picture &picture = movie->m_pictures[i];
-        reads.push_back(std::async(std::launch::async, [&movie, &picture] { return movie->readPicture(picture); }));
+        reads.push_back(std::async(std::launch::async, [&movie, &picture, cancel] {
+            return !(cancel && cancel->load()) && movie->readPicture(picture);
+        }));
     }
     if (!movie->m_pictures.isEmpty())
         movie->readPicture(movie->m_pictures.first());
     for (std::future<bool> &read : reads)
         read.wait();
-    if (!movie->buildAnimation(error))
+    // Building the animation decodes every picture again: the costliest step.
+    if (cancelled() || !movie->buildAnimation(error))
         return nullptr;
     return movie;
 }
