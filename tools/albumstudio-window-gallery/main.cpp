@@ -20,6 +20,7 @@
 #include "ProjectShots.h"
 #include "TemplateManagementShots.h"
 
+#include "app/frame/QtTranslations.h"
 #include "app/frame/SkinStyle.h"
 #include "core/platform/LibraryMessages.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     album::RouteLibraryMessages();
     QApplication app(argc, argv);
     album::applySkin(app);
+    const album::QtTranslations qtTranslations;
 
     album::gallery::GalleryAlbum album;
     if (!album.ok())

@@ -1,34 +1,86 @@
 #include "app/frame/FileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace album {
 
-QStringList FileChooser::openFiles(QWidget *parent, const QString &caption, const QString &filter,
-                                   const QStringList &preselect)
+FileChooser::FileChooser() : m_user(SystemUserFolders()) {}
+
+FileChooser::FileChooser(const QString &settingsFile, UserFolders user)
+    : m_memory(settingsFile), m_user(std::move(user))
 {
-    QFileDialog dialog(parent, caption, QString(), filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+}
+
+QString FileChooser::startFolder(FileKind kind, const AlbumFolders &album) const
+{
+    return StartFolder(kind, m_memory.folders(), album, m_user);
+}
+
+QStringList FileChooser::openFiles(QWidget *parent, FileKind kind, const QString &caption, const QString &filter,
+                                   const QStringList &preselect, const AlbumFolders &album)
+{
     QStringList existing;
     for (const QString &file : preselect) {
         if (QFileInfo(file).isFile())
-            existing.append(file);
+            existing.append(QFileInfo(file).absoluteFilePath());
     }
-    if (!existing.isEmpty()) {
-        dialog.setDirectory(QFileInfo(existing.first()).absolutePath());
-        for (const QString &file : existing)
-            dialog.selectFile(QFileInfo(file).fileName());
+    const QStringList chosen = askOpenFiles(parent, caption, filter, startFolder(kind, album), existing);
+    m_memory.remember(kind, FolderOfChoice(chosen, existing));
+    return chosen;
+}
+
+QString FileChooser::saveFile(QWidget *parent, FileKind kind, const QString &caption, const QString &filter,
+                              const QString &suggested, const AlbumFolders &album)
+{
+    const QString chosen = askSaveFile(parent, caption, filter, startFolder(kind, album), suggested);
+    if (!chosen.isEmpty())
+        m_memory.remember(kind, FolderOfChoice({chosen}));
+    return chosen;
+}
+
+QString FileChooser::openFolder(QWidget *parent, FileKind kind, const QString &caption)
+{
+    const QString chosen = askFolder(parent, caption, startFolder(kind));
+    if (!chosen.isEmpty())
+        m_memory.remember(kind, QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()));
+    return chosen;
+}
+
+QStringList FileChooser::askOpenFiles(QWidget *parent, const QString &caption, const QString &filter,
+                                      const QString &start, const QStringList &preselect)
+{
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!preselect.isEmpty()) {
+        const QString preselectFolder = QFileInfo(preselect.first()).absolutePath();
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (start.isEmpty() || QDir(preselectFolder) == QDir(start) || !name) {
+            // The files are selected where they are.
+            dialog.setDirectory(preselectFolder);
+            for (const QString &file : preselect)
+                dialog.selectFile(QFileInfo(file).fileName());
+        } else {
+            // Qt's own dialog shows the start folder and offers the files of
+            // another folder by their full paths: "打开" takes them as they are.
+            QStringList quoted;
+            for (const QString &file : preselect)
+                quoted.append(QLatin1Char('"') + file + QLatin1Char('"'));
+            name->setText(preselect.size() == 1 ? preselect.first() : quoted.join(QLatin1Char(' ')));
+        }
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
 }
 
-QString FileChooser::saveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &suggested)
+QString FileChooser::askSaveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &start,
+                                 const QString &suggested)
 {
-    QFileDialog dialog(parent, caption, QString(), filter);
+    QFileDialog dialog(parent, caption, start, filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A folder to start in, or a name (with its folder) to offer.
@@ -41,9 +93,9 @@ QString FileChooser::saveFile(QWidget *parent, const QString &caption, const QSt
     return dialog.selectedFiles().first();
 }
 
-QString FileChooser::openFolder(QWidget *parent, const QString &caption)
+QString FileChooser::askFolder(QWidget *parent, const QString &caption, const QString &start)
 {
-    return QFileDialog::getExistingDirectory(parent, caption);
+    return QFileDialog::getExistingDirectory(parent, caption, start);
 }
 
 QString fileDialogFilter(const QString &windowsFilter)
