@@ -12,9 +12,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -46,6 +49,7 @@ const Text kQtTexts[] = {
 
 TEST(QtTranslationsTest, QtsOwnTextsAreChineseWhileTheTranslationsAreInstalled)
 {
+    const QLocale before;
     {
         const QtTranslations translations;
         ASSERT_TRUE(translations.loaded()) << QtTranslations::defaultFolder().toStdString();
@@ -53,10 +57,13 @@ TEST(QtTranslationsTest, QtsOwnTextsAreChineseWhileTheTranslationsAreInstalled)
             SCOPED_TRACE(text.source);
             EXPECT_EQ(QCoreApplication::translate(text.context, text.source), QString::fromUtf8(text.chinese));
         }
+        // File types are named in Chinese too.
+        EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
     }
     // Gone with the object.
     for (const Text &text : kQtTexts)
         EXPECT_EQ(QCoreApplication::translate(text.context, text.source), QString::fromUtf8(text.source));
+    EXPECT_EQ(QLocale(), before);
 
     // A folder without Qt's catalogue installs nothing.
     ProgramFolderFixture empty;
@@ -73,6 +80,8 @@ struct SeenDialog {
     QString fileType;
     QString nameField;
     QStringList buttons;
+    QString folderType;   // what the type column says of a folder
+    bool opaque = false;  // its background drawn, not left to show what is behind
     bool seen = false;
 };
 
@@ -93,6 +102,8 @@ public:
             seen.nameField = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
             for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
                 seen.buttons.append(button->text());
+            seen.folderType = dialog->iconProvider()->type(QFileInfo(dialog->directory().absolutePath()));
+            seen.opaque = dialog->grab().toImage().pixelColor(2, 2).alpha() == 255;
             m_answer(*dialog);
         });
         m_timer.start(10);
@@ -151,6 +162,8 @@ TEST(QtFileDialogTest, TheDialogsAreChineseStartWhereAskedAndOfferTheSampleFromI
         EXPECT_EQ(answer.seen.fileName, QStringLiteral("文件名称(&N)："));
         EXPECT_EQ(answer.seen.fileType, QStringLiteral("文件类型："));
         EXPECT_EQ(answer.seen.buttons, openButtons);
+        EXPECT_TRUE(answer.seen.opaque);
+        EXPECT_EQ(answer.seen.folderType, QStringLiteral("文件夹"));
     }
     // Photos: Pictures; the photo picked there is remembered.
     {

@@ -5,6 +5,7 @@
 // Qt's offscreen platform unless another one is asked for.
 
 #include "EffectShots.h"
+#include "FileDialogShots.h"
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "InstallationShots.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     album::gallery::shootInstallationWindows(gallery, album);
     album::gallery::shootProjectWindows(gallery, album);
     album::gallery::shootPreviewWindows(gallery, album);
+    album::gallery::shootFileDialogs(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

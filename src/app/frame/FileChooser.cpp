@@ -3,9 +3,45 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace album {
+
+namespace {
+
+// The type column of Qt's dialog. Qt's catalogue still has the name of a
+// folder under the file dialog's context only.
+class FileTypeNames : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QFileDialog::tr("Folder") : QFileIconProvider::type(info);
+    }
+};
+
+// Qt's own dialog, where the desktop has none: room for long Chinese names,
+// the size, type and date columns as wide as what they show, the type of a
+// folder in Chinese.
+void fitWidgetDialog(QFileDialog &dialog, FileTypeNames &types)
+{
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = details ? qobject_cast<QFileSystemModel *>(details->model()) : nullptr;
+    if (!model)
+        return;
+    dialog.setIconProvider(&types);
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(800, 480)));
+    details->header()->setStretchLastSection(true);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, details, [details] {
+        for (int column = 1; column < details->model()->columnCount(); ++column)
+            details->resizeColumnToContents(column);
+    });
+}
+
+}  // namespace
 
 FileChooser::FileChooser() : m_user(SystemUserFolders()) {}
 
@@ -52,9 +88,11 @@ QString FileChooser::openFolder(QWidget *parent, FileKind kind, const QString &c
 QStringList FileChooser::askOpenFiles(QWidget *parent, const QString &caption, const QString &filter,
                                       const QString &start, const QStringList &preselect)
 {
+    FileTypeNames types;
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fitWidgetDialog(dialog, types);
     if (!preselect.isEmpty()) {
         const QString preselectFolder = QFileInfo(preselect.first()).absolutePath();
         auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -80,9 +118,11 @@ QStringList FileChooser::askOpenFiles(QWidget *parent, const QString &caption, c
 QString FileChooser::askSaveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &start,
                                  const QString &suggested)
 {
+    FileTypeNames types;
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    fitWidgetDialog(dialog, types);
     // A folder to start in, or a name (with its folder) to offer.
     if (QFileInfo(suggested).isDir())
         dialog.setDirectory(suggested);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,7 @@ namespace album {
 
 // Qt's own translations into Chinese (its file dialogs, message box buttons,
 // the context menus of text fields…), installed in the application while
-// this object lives. The program is Chinese whatever the user's locale, so
+// this object lives, with Chinese (China) as the default locale. The program is Chinese whatever the user's locale, so
 // Qt's texts are Chinese too. Read from Qt's translations folder
 // (QLibraryInfo::TranslationsPath; Debian's qt6-translations-l10n).
 class QtTranslations {
@@ -25,6 +26,7 @@ public:
     bool loaded() const { return m_installed != nullptr; }
 
 private:
+    QLocale m_locale;  // the default locale before
     std::unique_ptr<QTranslator> m_installed;
 };
 
