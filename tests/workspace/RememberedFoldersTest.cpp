@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace album;
 using album::test::ProgramFolderFixture;
 
@@ -186,6 +189,53 @@ TEST(RememberedFoldersTest, TheAlbumTellsItsOutputFolderAndTheFolderOfItsLastSon
     const AlbumFolders album = AlbumFoldersOf(project);
     EXPECT_EQ(album.output, QStringLiteral("/home/user/视频/相册"));
     EXPECT_EQ(album.lastSong, QStringLiteral("/home/user/下载"));
+}
+
+// Sets environment variables while it lives.
+class EnvironmentFor {
+public:
+    EnvironmentFor(std::initializer_list<std::pair<const char *, QString>> values)
+    {
+        for (const auto &[name, value] : values) {
+            m_before.push_back({name, qgetenv(name)});
+            qputenv(name, value.toUtf8());
+        }
+    }
+    ~EnvironmentFor()
+    {
+        for (const auto &[name, value] : m_before) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char *, QByteArray>> m_before;
+};
+
+TEST(RememberedFoldersTest, TheUsersFoldersAndTheSettingsFileComeFromTheXdgConfiguration)
+{
+    ProgramFolderFixture home;
+    const QString root = QDir::cleanPath(home.path());
+    for (const char *folder : {"照片", "歌曲", "影片"})
+        QDir().mkpath(root + QLatin1Char('/') + QString::fromUtf8(folder));
+    // Documents is not named: Qt's own default below home.
+    album::test::writeFile(home.at(QStringLiteral("config/user-dirs.dirs")),
+                           "XDG_PICTURES_DIR=\"$HOME/照片\"\n"
+                           "XDG_MUSIC_DIR=\"$HOME/歌曲\"\n"
+                           "XDG_VIDEOS_DIR=\"$HOME/影片\"\n");
+    const EnvironmentFor environment{{"HOME", root}, {"XDG_CONFIG_HOME", home.at(QStringLiteral("config"))}};
+    const UserFolders user = SystemUserFolders();
+    EXPECT_EQ(QDir::cleanPath(user.home), root);
+    EXPECT_EQ(QDir::cleanPath(user.pictures), root + QStringLiteral("/照片"));
+    EXPECT_EQ(QDir::cleanPath(user.music), root + QStringLiteral("/歌曲"));
+    EXPECT_EQ(QDir::cleanPath(user.videos), root + QStringLiteral("/影片"));
+    EXPECT_EQ(StartFolder(FileKind::Albums, {}, {}, user), root + QStringLiteral("/影片"));
+    // Documents does not exist: projects start at home.
+    EXPECT_EQ(StartFolder(FileKind::Projects, {}, {}, user), root);
+    EXPECT_EQ(FolderMemory::userSettingsFile(), home.at(QStringLiteral("config/Velquor/albumstudio.conf")));
 }
 
 TEST(RememberedFoldersTest, EveryKindHasItsOwnStoredWord)
