@@ -189,6 +189,15 @@ TEST(QtFileDialogTest, TheDialogsAreChineseStartWhereAskedAndOfferTheSampleFromI
         EXPECT_EQ(answer.seen.folder, at("视频"));
         EXPECT_EQ(answer.seen.buttons, (QStringList{QStringLiteral("保存(&S)"), QStringLiteral("取消")}));
     }
+    // A folder: the dialog lists folders only; "选择" takes the one it shows.
+    {
+        DialogAnswer answer([](QFileDialog &dialog) { press(dialog, QDialogButtonBox::Open); });
+        EXPECT_EQ(files.openFolder(nullptr, FileKind::MediaFolders, QStringLiteral("查找文件所在的文件夹")), at(""));
+        EXPECT_EQ(answer.seen.folder, at(""));
+        EXPECT_EQ(answer.seen.buttons, (QStringList{QStringLiteral("选择(&C)"), QStringLiteral("取消")}));
+        EXPECT_EQ(answer.seen.folderType, QStringLiteral("文件夹"));
+        EXPECT_TRUE(answer.seen.opaque);
+    }
     // Cancelled: nothing chosen, nothing remembered.
     {
         DialogAnswer answer([](QFileDialog &dialog) { press(dialog, QDialogButtonBox::Cancel); });
@@ -196,7 +205,9 @@ TEST(QtFileDialogTest, TheDialogsAreChineseStartWhereAskedAndOfferTheSampleFromI
         EXPECT_TRUE(answer.seen.seen);
     }
     EXPECT_EQ(FolderMemory(settings).folders(),
-              (RememberedFolderMap{{FileKind::Photos, at("图片")}, {FileKind::Albums, at("视频")}}));
+              (RememberedFolderMap{{FileKind::Photos, at("图片")},
+                                   {FileKind::Albums, at("视频")},
+                                   {FileKind::MediaFolders, at("")}}));
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ void shootFileDialogs(Gallery &gallery, const GalleryAlbum &album)
         DialogShot shot(gallery, QStringLiteral("file-dialog-save-album"));
         files.saveFile(nullptr, FileKind::Albums, QStringLiteral("保存相册"), fileDialogFilter(mp4.filter));
     }
+    {
+        DialogShot shot(gallery, QStringLiteral("file-dialog-find-folder"));
+        files.openFolder(nullptr, FileKind::MediaFolders, QStringLiteral("查找文件所在的文件夹"));
+    }
 }
 
 }  // namespace album::gallery

@@ -135,7 +135,14 @@ QString FileChooser::askSaveFile(QWidget *parent, const QString &caption, const 
 
 QString FileChooser::askFolder(QWidget *parent, const QString &caption, const QString &start)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, start);
+    FileTypeNames types;
+    QFileDialog dialog(parent, caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    fitWidgetDialog(dialog, types);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString fileDialogFilter(const QString &windowsFilter)
