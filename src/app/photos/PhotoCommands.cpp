@@ -20,7 +20,7 @@ namespace album {
 
 void AddPhotos(AppContext &context)
 {
-    const QStringList files = context.files().openFiles(&context.window(), QStringLiteral("添加相片"),
+    const QStringList files = context.files().openFiles(&context.window(), FileKind::Photos, QStringLiteral("添加相片"),
                                                        fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
     ImportPhotoFiles(context, files);
 }

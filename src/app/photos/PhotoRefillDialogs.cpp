@@ -111,7 +111,8 @@ void PhotoRefillListDialog::refillFromList()
 void PhotoRefillListDialog::refillFromNewFile()
 {
     const QStringList chosen =
-        m_files.openFiles(this, QStringLiteral("添加相片"), fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+        m_files.openFiles(this, FileKind::Photos, QStringLiteral("添加相片"),
+                          fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
     if (chosen.isEmpty())
         return;
     const QString file = chosen.first();
