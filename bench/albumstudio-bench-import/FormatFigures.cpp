@@ -33,7 +33,6 @@ QByteArray encodePng(const QImage &picture)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.setCompression(1);  // quick to write; reading does not depend on it much
     return writer.write(picture.convertToFormat(QImage::Format_RGB888)) ? bytes : QByteArray();
 }
 

@@ -5,6 +5,7 @@
 // Qt's offscreen platform unless another one is asked for.
 
 #include "EffectShots.h"
+#include "FileDialogShots.h"
 #include "Gallery.h"
 #include "GalleryAlbum.h"
 #include "InstallationShots.h"
@@ -20,6 +21,7 @@
 #include "ProjectShots.h"
 #include "TemplateManagementShots.h"
 
+#include "app/frame/QtTranslations.h"
 #include "app/frame/SkinStyle.h"
 #include "core/platform/LibraryMessages.h"
 
@@ -39,6 +41,7 @@ int main(int argc, char *argv[])
     album::RouteLibraryMessages();
     QApplication app(argc, argv);
     album::applySkin(app);
+    const album::QtTranslations qtTranslations;
 
     album::gallery::GalleryAlbum album;
     if (!album.ok())
@@ -57,6 +60,7 @@ int main(int argc, char *argv[])
     album::gallery::shootInstallationWindows(gallery, album);
     album::gallery::shootProjectWindows(gallery, album);
     album::gallery::shootPreviewWindows(gallery, album);
+    album::gallery::shootFileDialogs(gallery, album);
     std::printf("%lld pictures in %s\n", static_cast<long long>(gallery.written().size()), argv[1]);
     return gallery.failures() == 0 ? 0 : 1;
 }

@@ -117,7 +117,7 @@ TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOp
     setWindowTitle(mainWindowCaption());
     setWindowIcon(programIcon());
     if (!m_options.files)
-        m_ownFiles = std::make_unique<FileChooser>();
+        m_ownFiles = std::make_unique<FileChooser>(FolderMemory::userSettingsFile());
     if (!m_options.desktop)
         m_ownDesktop = std::make_unique<DesktopServices>();
     m_files = m_options.files ? m_options.files : m_ownFiles.get();

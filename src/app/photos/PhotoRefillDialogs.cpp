@@ -112,7 +112,7 @@ void PhotoRefillListDialog::refillFromList()
 void PhotoRefillListDialog::refillFromNewFile()
 {
     const QStringList chosen =
-        m_files.openFiles(this, QStringLiteral("添加相片"), photoFileDialogFilter());
+        m_files.openFiles(this, FileKind::Photos, QStringLiteral("添加相片"), photoFileDialogFilter());
     if (chosen.isEmpty())
         return;
     const QString file = chosen.first();

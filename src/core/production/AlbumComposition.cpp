@@ -3,6 +3,7 @@
 #include "core/image/BmpFile.h"
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
+#include "core/image/ReplaceFile.h"
 #include "core/production/LargeSlotPictures.h"
 #include "core/production/TemplatePlayList.h"
 #include "core/project/Project.h"
@@ -195,7 +196,9 @@ void AlbumComposition::restoreHandOver(int nextTemplate)
     if (file.open(QIODevice::ReadOnly) && file.readAll() == *kept)
         return;
     file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*kept) != kept->size()) {
+    try {
+        ReplaceFileContents(m_files.handOverPicture, *kept);
+    } catch (const PictureError &) {
         if (m_callbacks.problem)
             m_callbacks.problem(m_files.handOverPicture + QStringLiteral(" : 无法写入"));
     }

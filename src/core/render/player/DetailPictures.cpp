@@ -23,7 +23,7 @@ QString detailPictureKey(const QString &pictureFile)
 namespace {
 
 // The layer inside the pre-composition: the picture from the box's top-left
-// corner, scaled down to the box, shown at every time of the outer layer.
+// corner, scaled to the box, shown at every time of the outer layer.
 OrderedJson innerPictureLayer(const FinePicture &picture)
 {
     const double sx = 100.0 * picture.box.width() / picture.picture.width();
