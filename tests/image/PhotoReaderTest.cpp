@@ -358,6 +358,7 @@ TEST_F(PhotoReaderTest, ForgedSizesAreRefusedAsTooLargeBeforeAnyPixelIsAllocated
         {"TIFF", withTiffSize(tiffBytes({card}, 1, false), {60000, 50000}), {60000, 50000}},
         {"WebP", webpHeaderOnly({16000, 16000}), {16000, 16000}},
         {"HEIC", withHeifSize(heifBytes(card, HeifCodec::Hevc, 1), {12000, 9000}), {12000, 9000}},
+        {"HEIC, a side too long", withHeifSize(heifBytes(card, HeifCodec::Hevc, 1), {40000, 100}), {40000, 100}},
     };
     for (const Case &c : cases) {
         const QString path = write("huge.bin", c.bytes);

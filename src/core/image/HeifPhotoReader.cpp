@@ -52,8 +52,9 @@ public:
     {
         if (!m_context)
             throw PictureError(path, QStringLiteral("无法启动HEIF解码"));
-        // libheif's own bound on the pixels it decodes, above the album's limits.
-        heif_context_set_maximum_image_size_limit(m_context.get(), kMaxPhotoSide);
+        // libheif's own bound on the sides it accepts, well above the album's
+        // limits, so that a photo beyond those is named too large, not damaged.
+        heif_context_set_maximum_image_size_limit(m_context.get(), 2 * kMaxPhotoSide);
         heif_error error = heif_context_read_from_file(m_context.get(), QFile::encodeName(path).constData(), nullptr);
         if (error.code != heif_error_Ok)
             throw PictureError(path, QStringLiteral("不是可读的HEIF图片") + reasonOf(error));
