@@ -97,6 +97,10 @@ TEST_F(PhotoReaderTest, FormatIsToldByTheFirstBytesWhateverTheName)
     for (const Case &c : cases)
         EXPECT_EQ(PhotoFileFormatOf(c.bytes.left(kPhotoFormatHeadLength)), c.format) << c.what;
 
+    // Interlaced, the seven passes of a larger picture land where they belong.
+    const QString interlaced = write("interlaced.png", pngBytes(photoCard(kCardW, kCardH, true), PngKind::Rgba8Interlaced));
+    expectCard(DecodePhotoFile(interlaced, {kCardW, kCardH}).picture, {kCardW, kCardH}, true, 0, "interlaced PNG");
+
     // Named as a JPEG, a PNG is still read as the PNG it is.
     const QString misnamed = write("really-a-png.jpg", pngBytes(photoCard(kCardW, kCardH, true), PngKind::Rgba8));
     expectCard(DecodePhotoFile(misnamed, {kCardW, kCardH}).picture, {kCardW, kCardH}, true, 0, "PNG named .jpg");
@@ -124,6 +128,8 @@ TEST_F(PhotoReaderTest, PngOfEveryBitDepthAndKindComesOutExactWithTransparencyOn
         {"palette with tRNS", PngKind::PaletteTrns, {QColor(255, 0, 0), QColor(10, 200, 30), Qt::white, halfRedOnWhite}},
         {"16-bit grey with tRNS (grey from green)", PngKind::GreyTrns16,
          {QColor(0, 0, 0), QColor(200, 200, 200), Qt::white, QColor(0, 0, 0)}},
+        {"8-bit RGBA, interlaced", PngKind::Rgba8Interlaced,
+         {QColor(255, 0, 0), QColor(10, 200, 30), Qt::white, halfRedOnWhite}},
     };
     for (const Case &c : cases) {
         const QString path = write(QStringLiteral("p.png"), pngBytes(picture, c.kind));

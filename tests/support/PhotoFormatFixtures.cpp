@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <libheif/heif.h>
+#include <png.h>
 #include <tiffio.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
@@ -111,9 +112,41 @@ QByteArray exifTiffData(int orientation, const QByteArray &taken, bool bigEndian
     return out;
 }
 
+namespace {
+
+void appendPngData(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(length));
+}
+
+void flushNothing(png_structp) {}
+
+QByteArray interlacedPng(const QImage &picture)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, appendPngData, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < picture.height(); ++y)
+        rows.push_back(const_cast<png_bytep>(picture.constScanLine(y)));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+}  // namespace
+
 QByteArray pngBytes(const QImage &source, PngKind kind, const QByteArray &exif)
 {
     const QImage picture = source.convertToFormat(QImage::Format_RGBA8888);
+    if (kind == PngKind::Rgba8Interlaced) {
+        EXPECT_TRUE(exif.isEmpty());
+        return interlacedPng(picture);
+    }
     const int w = picture.width(), h = picture.height();
     QByteArray header;
     putBigEndian32(header, quint32(w));
@@ -168,6 +201,7 @@ QByteArray pngBytes(const QImage &source, PngKind kind, const QByteArray &exif)
             case PngKind::GreyTrns16:
                 putBigEndian16(raw, qAlpha(pixel) == 0 ? kTransparentGrey : quint16(qGreen(pixel) * 257));
                 break;
+            case PngKind::Rgba8Interlaced: break;
             }
         }
     }

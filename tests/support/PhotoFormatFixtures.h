@@ -39,6 +39,7 @@ enum class PngKind {
     Rgb16,           // true colour, 16 bits, no alpha
     PaletteTrns,     // palette with a tRNS chunk (transparent entries)
     GreyTrns16,      // 16-bit grey, one grey level transparent by tRNS
+    Rgba8Interlaced, // true colour with alpha, 8 bits, Adam7 interlaced (written by libpng)
 };
 // `picture` (RGBA8888) as a PNG of `kind`, with an eXIf chunk of `exif`
 // before the picture data when given. A palette takes the picture's
