@@ -84,6 +84,7 @@ QImage decodeStill(const QString &path, const QByteArray &bytes, const WebPBitst
         throw PictureError(path, QStringLiteral("图片太大，无法解码"));
     // The decoder writes straight into the picture; the buffer is released in any case.
     const std::unique_ptr<WebPDecBuffer, DecBufferFree> output(&config.output);
+    config.options.use_threads = 1;  // the filtering beside the decoding, on a second core
     config.output.colorspace = alpha ? MODE_RGBA : MODE_RGB;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = pixels.bits();
