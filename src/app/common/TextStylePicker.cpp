@@ -1,5 +1,6 @@
 #include "app/common/TextStylePicker.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "core/effects/CaptionEditing.h"
 #include "core/music_lyrics/style/LyricsSettingsCommand.h"
 #include "core/music_lyrics/style/StyleColours.h"
@@ -16,7 +17,7 @@ namespace {
 
 QIcon swatch(const QColor &colour, const QColor &border)
 {
-    QPixmap picture(14, 14);
+    QPixmap picture = screenPixmap(QSize(14, 14));
     picture.fill(colour);
     QPainter painter(&picture);
     painter.setPen(border);

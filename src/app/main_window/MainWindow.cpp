@@ -323,7 +323,7 @@ void TForm1::runStartupSequence()
     m_editionLabel->show();
     m_editionLabel->raise();
     m_icon->setGeometry(1, 10, 32, 32);
-    m_icon->setPixmap(QPixmap::fromImage(programIconImage(32)));
+    m_icon->setPixmap(programIconPixmap(32, devicePixelRatioF()));
     m_icon->show();
     m_icon->raise();
     QFont nameFont = labelFont;

@@ -50,7 +50,9 @@ void PhotoGridContent::paintPicture(QPainter &painter, int i) const
     const QSize shown = picture.size().boundedTo(cell.size());
     const QRect source(QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
     const QPoint at(cell.left() + (cell.width() - shown.width()) / 2, cell.top() + (cell.height() - shown.height()) / 2);
-    painter.drawPixmap(at, picture, source);
+    // Thumbnails have their own pixels: on a finer screen they are enlarged smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(at, shown), picture, source);
 }
 
 void PhotoGridContent::paintCaption(QPainter &painter, int i) const
