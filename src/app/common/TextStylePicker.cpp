@@ -21,7 +21,7 @@ QIcon swatch(const QColor &colour, const QColor &border)
     picture.fill(colour);
     QPainter painter(&picture);
     painter.setPen(border);
-    painter.drawRect(0, 0, 13, 13);
+    strokePixelFrame(painter, QRect(0, 0, 14, 14));
     return QIcon(picture);
 }
 

@@ -47,4 +47,37 @@ void drawCentred(QPainter &painter, const QRect &box, const QPixmap &picture)
                        picture);
 }
 
+namespace {
+
+// Half a window pixel right and down on a finer screen: a one-pixel pen then
+// covers the device pixels of the window pixel it is drawn on.
+QPointF hairlineShift(const QPainter &painter)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return ratio > 1.0 ? QPointF(0.5, 0.5) : QPointF(0, 0);
+}
+
+}  // namespace
+
+void strokePixelFrame(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.translate(hairlineShift(painter));
+    // Mitred, so that the wide pen fills the corners too.
+    QPen pen = painter.pen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+void strokePixelRow(QPainter &painter, int x0, int x1, int y)
+{
+    painter.save();
+    painter.translate(hairlineShift(painter));
+    painter.drawLine(x0, y, x1, y);
+    painter.restore();
+}
+
 }  // namespace album

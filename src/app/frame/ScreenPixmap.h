@@ -28,4 +28,12 @@ QPixmap centredScreenPixmap(const QImage &image, QSize size, const QColor &fill,
 // Draws `picture` centred in `box` (window pixels) at whole window pixels.
 void drawCentred(QPainter &painter, const QRect &box, const QPixmap &picture);
 
+// Strokes the ring of window pixels just inside `rect` with the painter's
+// one-pixel pen (what drawRect(rect.adjusted(0, 0, -1, -1)) draws on a
+// screen of ratio 1). On a finer screen the pen's device pixels are laid
+// over those window pixels exactly, instead of half a pixel up and left.
+void strokePixelFrame(QPainter &painter, const QRect &rect);
+// The same for the row of window pixels `y` from `x0` to `x1` (inclusive).
+void strokePixelRow(QPainter &painter, int x0, int x1, int y);
+
 }  // namespace album

@@ -75,10 +75,12 @@ void SkinnedDialog::paintEvent(QPaintEvent *)
                        middle);
     const QPixmap bottom = skin.slice(SkinSlice::DialogBottom, SkinSheet::SmallNormal, ratio);
     painter.drawPixmap(QRect(0, h - bottomEdgeHeight(), w, bottomEdgeHeight()), bottom);
-    // A hairline down both sides joins the title to the bottom edge.
-    painter.setPen(SkinColours::frameLine());
-    painter.drawLine(0, titleHeight(), 0, h - bottomEdgeHeight());
-    painter.drawLine(w - 1, titleHeight(), w - 1, h - bottomEdgeHeight());
+    // A hairline down both sides joins the title to the bottom edge; filled,
+    // not stroked, so that on a finer screen it covers its whole pixel
+    // column and nothing beside it.
+    const int sideHeight = h - bottomEdgeHeight() - titleHeight() + 1;
+    painter.fillRect(QRect(0, titleHeight(), 1, sideHeight), SkinColours::frameLine());
+    painter.fillRect(QRect(w - 1, titleHeight(), 1, sideHeight), SkinColours::frameLine());
 }
 
 void SkinnedDialog::resizeEvent(QResizeEvent *event)

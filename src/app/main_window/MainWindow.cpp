@@ -19,6 +19,7 @@
 #include "app/frame/HoverHint.h"
 #include "app/frame/FileChooser.h"
 #include "app/frame/ProgramIcon.h"
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 
 #include "core/render/PlayerCheck.h"
@@ -472,7 +473,7 @@ void TForm1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), SkinColours::mainWindow());
     painter.setPen(SkinColours::frameLine());
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    strokePixelFrame(painter, rect());
 }
 
 void TForm1::runCommand(MainCommand command)

@@ -1,5 +1,6 @@
 #include "app/music_lyrics/TileGridParts.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 #include "core/music_lyrics/grid/TileGridLayout.h"
 
@@ -41,8 +42,8 @@ void TileFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QPen pen(m_colour, 1, Qt::DotLine);
     painter.setPen(pen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    strokePixelFrame(painter, rect());
+    strokePixelFrame(painter, rect().adjusted(1, 1, -1, -1));
 }
 
 ScrollBarPicture::ScrollBarPicture(ScrollBarPart part, const QString &name, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "app/photos/PhotoGridContent.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/photos/PhotoGrid.h"
 
 #include "app/frame/SkinStyle.h"
@@ -24,8 +25,8 @@ void drawFrame(QPainter &painter, const QRect &cell, const QColor &colour)
     QPen pen(colour, 1, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    strokePixelFrame(painter, cell);
+    strokePixelFrame(painter, cell.adjusted(1, 1, -1, -1));
 }
 
 }  // namespace

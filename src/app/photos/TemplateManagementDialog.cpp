@@ -217,7 +217,7 @@ QPixmap TemplateManagementDialog::tilePicture(int row) const
     QPainter painter(&tile);
     painter.setPen(QColor(120, 96, 54));
     const QRect box(QPoint(0, 0), tilePictureSize());
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    strokePixelFrame(painter, box);
     painter.setPen(QColor(236, 226, 206));
     const QString number = QStringLiteral("模板 ")
                            + QString::number(TemplateDisplayNumber(m_project.TemplateTable.row(row)));
