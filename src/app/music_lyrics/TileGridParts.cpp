@@ -26,7 +26,10 @@ void GridTile::setPicture(const QPixmap &picture)
 void GridTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPoint topLeft((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    // The tile pictures have their own pixels: on a finer screen they are enlarged smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize shown = m_picture.deviceIndependentSize().toSize();
+    const QPoint topLeft((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawPixmap(topLeft, m_picture);
 }
 
