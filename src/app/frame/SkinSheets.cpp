@@ -62,10 +62,8 @@ SkinSheet smallSheet(MarkState state)
 
 SkinSheets::SkinSheets()
 {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         m_sheets[i] = loadSheet(i, 1);
-        m_fineSheets[i] = loadSheet(i, 2);
-    }
 }
 
 const SkinSheets &SkinSheets::shared()
@@ -76,7 +74,13 @@ const SkinSheets &SkinSheets::shared()
 
 const QImage &SkinSheets::sheet(SkinSheet sheet, int scale) const
 {
-    return scale == 1 ? m_sheets[int(sheet)] : m_fineSheets[int(sheet)];
+    if (scale == 1)
+        return m_sheets[int(sheet)];
+    std::call_once(m_fineLoaded, [this] {
+        for (int i = 0; i < 6; ++i)
+            m_fineSheets[i] = loadSheet(i, 2);
+    });
+    return m_fineSheets[int(sheet)];
 }
 
 QPixmap SkinSheets::slice(SkinSlice slice, SkinSheet sheet, qreal devicePixelRatio) const

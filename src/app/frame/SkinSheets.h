@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QVector>
 
+#include <mutex>
+
 namespace album {
 
 // The three states of a mark (and of a dialog's close mark).
@@ -14,7 +16,8 @@ enum class MarkState { Normal, Hover, Pressed };
 
 // The six skin sheets, drawn at build time and compiled into the program,
 // each at its own size and at twice its pixels for screens of a device pixel
-// ratio above 1. They are loaded once and never change afterwards.
+// ratio above 1. They are loaded once and never change afterwards; the finer
+// ones (four times the memory) only when a slice is first cut from them.
 //
 // Slices and pictures are cut for a device pixel ratio: at 1 from the sheets
 // themselves, above 1 from the finer ones, as pixmaps of that device pixel
@@ -41,7 +44,8 @@ public:
 private:
     SkinSheets();
     QImage m_sheets[6];
-    QImage m_fineSheets[6];
+    mutable std::once_flag m_fineLoaded;
+    mutable QImage m_fineSheets[6];
 };
 
 }  // namespace album
