@@ -20,8 +20,8 @@ enum class MarkState { Normal, Hover, Pressed };
 // ones (four times the memory) only when a slice is first cut from them.
 //
 // Slices and pictures are cut for a device pixel ratio: at 1 from the sheets
-// themselves, above 1 from the finer ones, as pixmaps of that device pixel
-// ratio 2 whose size in window pixels is the slice's.
+// themselves, above 1 from the finer ones as pixmaps of device pixel
+// ratio 2; either way their size in window pixels is the slice's.
 class SkinSheets {
 public:
     static const SkinSheets &shared();
