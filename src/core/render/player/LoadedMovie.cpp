@@ -182,19 +182,27 @@ bool LoadedMovie::buildAnimation(QString &error)
         if (picture.ready && !picture.fine.isEmpty())
             fine.append({picture.asset.id, picture.box, picture.fine});
     }
-    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges, fine);
-    if (json.isEmpty()) {
+    // The text goes to the renderer without a second copy beside it.
+    std::string json = renderableMovieJson(m_document, uris, boxChanges, fine).toStdString();
+    uris.clear();
+    if (json.empty()) {
         error = QStringLiteral("the movie's assets cannot be taken apart");
         return false;
     }
     // No cache: the same movie file may come back with other pictures.
     std::unique_ptr<rlottie::Animation> animation =
-        rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
+        rlottie::Animation::loadFromData(std::move(json), m_path.toStdString(), std::string(), false);
     if (!animation || animation->totalFrame() == 0) {
         error = QStringLiteral("the renderer cannot read the animation");
         return false;
     }
     m_animation = std::move(animation);
+    // With every picture in place the animation is never built again, and
+    // the renderer holds the pictures itself.
+    if (picturesReady()) {
+        for (Picture &picture : m_pictures)
+            picture.dataUri = QByteArray();
+    }
     return true;
 }
 
