@@ -1,5 +1,6 @@
 #include "core/photos/pictures/SlotPicture.h"
 
+#include "core/image/CropWindow.h"
 #include "core/image/JpegWriter.h"
 #include "core/image/RenderingCanvas.h"
 #include "core/photos/pictures/DecodedPhoto.h"
@@ -47,15 +48,25 @@ DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row
     return DecodedPhoto(row[PhotoCol::Location], {thumbnail, slot.drawn});
 }
 
+QList<QRect> FacesOfRow(const Project &project, const QStringList &row)
+{
+    return project.faces.of(row[PhotoCol::Location]);
+}
+
+QImage RenderSlotCanvas(const DecodedPhoto &photo, const SlotLayout &layout, QSize photoSize,
+                        const QList<QRect> &faces)
+{
+    const QRect shown = ShownPartOfDrawn(layout, photoSize, faces);
+    return RenderOnCanvas(photo.renderPart(layout.drawn, shown), layout.canvas, shown.size());
+}
+
 QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
-                          double scale)
+                          double scale, const QList<QRect> &faces)
 {
     const SlotLayout layout = SlotLayoutOfRow(row, settings);
-    const QSize canvasSize = ScaleSize(layout.canvas, scale);
-    const QSize drawn = ScaleSize(layout.drawn, scale);
-    const QSize visible = drawn.boundedTo(canvasSize);
-    const QImage shown = photo.renderTopLeft(drawn, visible);
-    return RenderOnCanvas(shown, canvasSize, visible);
+    const SlotLayout scaled{ScaleSize(layout.canvas, scale), ScaleSize(layout.drawn, scale)};
+    const QSize photoSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+    return RenderSlotCanvas(photo, scaled, photoSize, faces);
 }
 
 void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPhoto &photo)
@@ -65,7 +76,7 @@ void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPho
         project.settings.Edit_Width = QString::number(kFreeSlotBox.width());
         project.settings.Edit_height = QString::number(kFreeSlotBox.height());
     }
-    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0);
+    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0, FacesOfRow(project, row));
     const QString target = SlotPicturePath(project, row);
     EnsureFolder(QFileInfo(target).path());
     WriteJpeg(canvas, target, kSlotPictureJpegQuality);
@@ -74,7 +85,9 @@ void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPho
 bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)
 {
     const DecodedPhoto photo = DecodePhotoForImport(project, row);
-    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
+    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0, FacesOfRow(project, row)),
+                      kSlotPictureJpegQuality)
+           == written;
 }
 
 bool HasSlotPicture(const QStringList &row)

@@ -69,14 +69,13 @@ QStringList rowInTemplate(QStringList row, const QStringList &templateRow, int k
     return row;
 }
 
-// Renders `source` (a photo of displayed size `size`) as the slot picture
-// `layout` describes into `target`. Throws PictureError.
-void renderSlot(const QString &source, const SlotLayout &layout, const QString &target)
+// Renders `source` (a photo of displayed size `size` with `faces` in it) as
+// the slot picture `layout` describes into `target`. Throws PictureError.
+void renderSlot(const QString &source, const SlotLayout &layout, QSize size, const QList<QRect> &faces,
+                const QString &target)
 {
-    const QSize visible = layout.drawn.boundedTo(layout.canvas);
     const DecodedPhoto photo(source, {layout.drawn});
-    WriteJpeg(RenderOnCanvas(photo.renderTopLeft(layout.drawn, visible), layout.canvas, visible), target,
-              kSlotPictureJpegQuality);
+    WriteJpeg(RenderSlotCanvas(photo, layout, size, faces), target, kSlotPictureJpegQuality);
 }
 
 bool isFreeSlot(const QStringList &row)
@@ -149,7 +148,9 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             if (slot.photoRow >= 0) {
                 const QStringList row = rowInTemplate(project.PhotoTable.row(slot.photoRow), templateRowCells, k);
                 failed = row[PhotoCol::Location];
-                renderSlot(failed, SlotLayoutOfRow(row, project.settings), target);
+                renderSlot(failed, SlotLayoutOfRow(row, project.settings),
+                           QSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt()), FacesOfRow(project, row),
+                           target);
                 freeSlot = freeSlot || isFreeSlot(row);
                 changedRows.append({slot.photoRow, row});
                 continue;
@@ -162,7 +163,7 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             const QStringList heights = SplitBarList(templateRowCells[TemplateCol::Heights]);
             const QSize slotSize(SlotSide(widths.value(k - 1)), SlotSide(heights.value(k - 1)));
             const QSize size = ReadJpegInfo(failed).displayedSize();
-            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), target);
+            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), size, {}, target);
         }
         // Rows that claim no slot keep their place in the instance.
         for (int r : found->photoRows) {
