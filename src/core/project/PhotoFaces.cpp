@@ -1,26 +1,27 @@
 #include "core/project/PhotoFaces.h"
 
+#include <algorithm>
+
 namespace album {
 
-QList<int> FaceNumbers(const QList<QRect> &faces)
+void PhotoFaces::set(const QString &file, const QList<QRect> &faces)
 {
-    QList<int> numbers;
-    for (const QRect &face : faces)
-        numbers << face.x() << face.y() << face.width() << face.height();
-    return numbers;
-}
-
-QList<QRect> FacesFromNumbers(const QList<int> &numbers)
-{
-    QList<QRect> faces;
-    if (numbers.size() % 4 != 0)
-        return faces;
-    for (qsizetype i = 0; i + 3 < numbers.size(); i += 4) {
-        const QRect face(numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]);
-        if (face.width() > 0 && face.height() > 0 && face.x() >= 0 && face.y() >= 0)
-            faces << face;
+    if (faces.size() <= kMostFaces) {
+        m_faces.insert(file, faces);
+        return;
     }
-    return faces;
+    // The largest ones, then back in their order.
+    QList<qsizetype> order(faces.size());
+    for (qsizetype i = 0; i < faces.size(); ++i)
+        order[i] = i;
+    const auto area = [&](qsizetype i) { return qint64(faces[i].width()) * faces[i].height(); };
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return area(a) > area(b); });
+    order.resize(kMostFaces);
+    std::sort(order.begin(), order.end());
+    QList<QRect> kept;
+    for (qsizetype i : order)
+        kept << faces[i];
+    m_faces.insert(file, kept);
 }
 
 }  // namespace album

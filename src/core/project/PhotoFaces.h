@@ -14,21 +14,20 @@ namespace album {
 // came with the project file is not searched again.
 class PhotoFaces {
 public:
+    // The most faces a photo keeps (the largest ones): enough for a group
+    // photo, few enough that choosing a window round them stays quick.
+    static constexpr int kMostFaces = 64;
+
     bool searched(const QString &file) const { return m_faces.contains(file); }
     // The faces of `file`; none for a photo never searched.
     QList<QRect> of(const QString &file) const { return m_faces.value(file); }
-    void set(const QString &file, const QList<QRect> &faces) { m_faces.insert(file, faces); }
+    // Keeps the kMostFaces largest of `faces`, in their order.
+    void set(const QString &file, const QList<QRect> &faces);
     void clear() { m_faces.clear(); }
     bool isEmpty() const { return m_faces.isEmpty(); }
 
 private:
     QHash<QString, QList<QRect>> m_faces;
 };
-
-// Faces written as plain numbers, four a face (x, y, width, height), as the
-// project file keeps them; boxes without area, and a count that is not a
-// multiple of four, are left out on reading.
-QList<int> FaceNumbers(const QList<QRect> &faces);
-QList<QRect> FacesFromNumbers(const QList<int> &numbers);
 
 }  // namespace album
