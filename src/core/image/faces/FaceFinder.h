@@ -16,14 +16,14 @@ namespace album {
 QString InstalledFaceCascade();
 
 // Finds the faces of a photo for framing: people looking roughly at the
-// camera whose face is at least a twentieth of the picture's shorter side.
+// camera whose face is at least a sixteenth of the picture's shorter side.
 // The picture is searched reduced to kFaceSearchSide on its longer side, so
 // the cost does not grow with the photo. Without its cascade file (missing,
 // unreadable) the finder finds nothing. One finder serves one thread.
 class FaceFinder {
 public:
     // Longest side the search looks at, in pixels.
-    static constexpr int kFaceSearchSide = 640;
+    static constexpr int kFaceSearchSide = 480;
 
     explicit FaceFinder(const QString &cascadeFile = InstalledFaceCascade());
     ~FaceFinder();
