@@ -134,4 +134,20 @@ QRect ShownPartOfPhoto(const SlotLayout &layout, QSize photo, const QList<QRect>
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
+QList<QRect> FacesOnCanvas(const SlotLayout &layout, QSize photo, const QList<QRect> &faces)
+{
+    if (faces.isEmpty() || photo.isEmpty())
+        return {};
+    const QRect shown = ShownPartOfDrawn(layout, photo, faces);
+    const double sx = double(layout.drawn.width()) / photo.width();
+    const double sy = double(layout.drawn.height()) / photo.height();
+    QList<QRect> onCanvas;
+    for (const QRect &face : faces) {
+        const QRect drawn = scaledRect(face, sx, sy) & shown;
+        if (!drawn.isEmpty())
+            onCanvas << drawn.translated(-shown.topLeft());
+    }
+    return onCanvas;
+}
+
 }  // namespace album

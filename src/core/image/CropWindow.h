@@ -39,4 +39,8 @@ QRect ShownPartOfDrawn(const SlotLayout &layout, QSize photo, const QList<QRect>
 // That part in the photo's pixels (rounded, within the photo).
 QRect ShownPartOfPhoto(const SlotLayout &layout, QSize photo, const QList<QRect> &faces);
 
+// The faces as a slot picture's canvas shows them (in its pixels): those of
+// `faces` (in the photo's pixels) that fall on the shown part, cut to it.
+QList<QRect> FacesOnCanvas(const SlotLayout &layout, QSize photo, const QList<QRect> &faces);
+
 }  // namespace album

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -23,11 +25,23 @@ public:
     QList<QRect> of(const QString &file) const { return m_faces.value(file); }
     // Keeps the kMostFaces largest of `faces`, in their order.
     void set(const QString &file, const QList<QRect> &faces);
-    void clear() { m_faces.clear(); }
+    void clear()
+    {
+        m_faces.clear();
+        m_cutRoundFaces.clear();
+    }
     bool isEmpty() const { return m_faces.isEmpty(); }
+
+    // Slot pictures cut round their photo's faces as their row's layout cuts
+    // them, by the SHA-1 of their bytes: for these the faces' place in the
+    // picture is known. A picture cropped by hand or put in by a refill is
+    // another one.
+    void markCutRoundFaces(const QByteArray &sha1) { m_cutRoundFaces.insert(sha1); }
+    bool cutRoundFaces(const QByteArray &sha1) const { return m_cutRoundFaces.contains(sha1); }
 
 private:
     QHash<QString, QList<QRect>> m_faces;
+    QSet<QByteArray> m_cutRoundFaces;
 };
 
 }  // namespace album

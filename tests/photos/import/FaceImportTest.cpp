@@ -4,7 +4,10 @@
 
 #include "core/image/faces/FaceFinder.h"
 #include "core/photos/crop/SlotCrop.h"
+#include "core/photos/crop/SlotRecrop.h"
 #include "core/photos/import/ImportJob.h"
+#include "core/photos/pictures/SlotPicture.h"
+#include "core/render/player/DetailPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,33 @@ TEST_F(FaceImportTest, APhotoAlreadySearchedIsNotSearchedAgain)
     ASSERT_EQ(job.run({photo}), 1);
     EXPECT_TRUE(project.faces.of(photo).isEmpty());
     EXPECT_EQ(DefaultCropRect(project, 0).topLeft(), QPoint(0, 0));
+}
+
+TEST_F(FaceImportTest, TheFacesInSlotPicturesAreKnownWhileThePicturesAreAsImportCutThem)
+{
+    installSingleTemplates("0x0", "540x720");
+    QRect face;
+    const QString photo = writePhoto(QStringLiteral("face.jpg"), pictureWithFace({1600, 1200}, {600, 920}, 2.0, &face));
+    const QString plain = writePhoto(QStringLiteral("plain.jpg"), pictureWithFace({1600, 1200}, {0, 0}, 0.01, nullptr));
+    ImportJob job(project, notifier, preferring(QStringLiteral("1")));
+    job.setFaceCascade(cascade);
+    ASSERT_EQ(job.run({photo, plain}), 2);
+    ASSERT_EQ(project.faces.of(photo).size(), 1);
+
+    // The face as the full-screen slot picture shows it, for a template's cover to keep.
+    QHash<QString, QList<QRect>> pictures = SlotPictureFaces(project);
+    ASSERT_EQ(pictures.size(), 1);
+    const QList<QRect> inPicture = pictures.value(detailPictureKey(SlotPicturePath(project, project.PhotoTable.row(0))));
+    ASSERT_EQ(inPicture.size(), 1);
+    const QImage slot = slotPicture(1);
+    EXPECT_TRUE(slot.rect().contains(inPicture.first()));
+    const QList<QRect> seen = FaceFinder(cascade).find(slot, slot.size());
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_LE((seen.first().center() - inPicture.first().center()).manhattanLength(), seen.first().width() / 4);
+
+    // Cropped by hand, the picture is another one: its faces are no longer known.
+    ASSERT_TRUE(RecropSlotPicture(project, 0, QRect(0, 0, 800, 450), notifier));
+    EXPECT_TRUE(SlotPictureFaces(project).isEmpty());
 }
 
 }  // namespace

@@ -2,15 +2,28 @@
 
 #include "core/image/CropWindow.h"
 #include "core/image/JpegWriter.h"
+#include "core/image/ReplaceFile.h"
 #include "core/image/RenderingCanvas.h"
 #include "core/photos/pictures/DecodedPhoto.h"
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/FolderOps.h"
 #include "core/project/Project.h"
+#include "core/render/player/DetailPictures.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
+#include <stdexcept>
+
 namespace album {
+
+namespace {
+
+// Largest slot picture file read to learn whether it is still as cut.
+constexpr qint64 kMaxSlotPictureBytes = 64LL * 1024 * 1024;
+
+}  // namespace
 
 FitSettings CropSettings(const ProjectSettings &settings)
 {
@@ -76,10 +89,39 @@ void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPho
         project.settings.Edit_Width = QString::number(kFreeSlotBox.width());
         project.settings.Edit_height = QString::number(kFreeSlotBox.height());
     }
-    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0, FacesOfRow(project, row));
+    const QList<QRect> faces = FacesOfRow(project, row);
+    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0, faces);
     const QString target = SlotPicturePath(project, row);
     EnsureFolder(QFileInfo(target).path());
-    WriteJpeg(canvas, target, kSlotPictureJpegQuality);
+    const QByteArray bytes = EncodeJpeg(canvas, kSlotPictureJpegQuality);
+    ReplaceFileContents(target, bytes);
+    if (!faces.isEmpty())
+        project.faces.markCutRoundFaces(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+}
+
+QHash<QString, QList<QRect>> SlotPictureFaces(const Project &project)
+{
+    QHash<QString, QList<QRect>> pictures;
+    if (project.faces.isEmpty())
+        return pictures;
+    for (const QStringList &row : project.PhotoTable.rows()) {
+        const QList<QRect> faces = FacesOfRow(project, row);
+        if (faces.isEmpty() || !HasSlotPicture(row))
+            continue;
+        const QString path = SlotPicturePath(project, row);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSlotPictureBytes)
+            continue;
+        if (!project.faces.cutRoundFaces(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)))
+            continue;
+        try {
+            const QSize photo(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+            pictures.insert(detailPictureKey(path), FacesOnCanvas(SlotLayoutOfRow(row, project.settings), photo, faces));
+        } catch (const std::invalid_argument &) {
+            // A row without a photo size has no picture to cut.
+        }
+    }
+    return pictures;
 }
 
 bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)

@@ -2,6 +2,7 @@
 
 #include "core/image/PhotoFitting.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -53,6 +54,12 @@ DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row
 // `faces` are the photo's (FacesOfRow).
 QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
                           double scale, const QList<QRect> &faces);
+
+// The faces in the slot pictures of the photo table, by detailPictureKey of
+// the slot picture file, in the picture's pixels: for every slot picture that
+// still is the one the import (or a template change) cut round its photo's
+// faces. A template's "cover" asset keeps them when it cuts the picture.
+QHash<QString, QList<QRect>> SlotPictureFaces(const Project &project);
 
 // Whether `written` (a slot picture file's bytes) still is exactly what the
 // import writes for the row: the same decode, the same rendering, the same

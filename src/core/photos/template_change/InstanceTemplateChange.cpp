@@ -4,6 +4,7 @@
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
 #include "core/image/RenderingCanvas.h"
+#include "core/image/ReplaceFile.h"
 #include "core/photos/pictures/DecodedPhoto.h"
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/platform/FolderOps.h"
@@ -19,6 +20,7 @@
 #include "core/project/Project.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,12 +72,16 @@ QStringList rowInTemplate(QStringList row, const QStringList &templateRow, int k
 }
 
 // Renders `source` (a photo of displayed size `size` with `faces` in it) as
-// the slot picture `layout` describes into `target`. Throws PictureError.
+// the slot picture `layout` describes into `target`; a picture cut round
+// faces is marked so in `marks`. Throws PictureError.
 void renderSlot(const QString &source, const SlotLayout &layout, QSize size, const QList<QRect> &faces,
-                const QString &target)
+                const QString &target, PhotoFaces &marks)
 {
     const DecodedPhoto photo(source, {layout.drawn});
-    WriteJpeg(RenderSlotCanvas(photo, layout, size, faces), target, kSlotPictureJpegQuality);
+    const QByteArray bytes = EncodeJpeg(RenderSlotCanvas(photo, layout, size, faces), kSlotPictureJpegQuality);
+    ReplaceFileContents(target, bytes);
+    if (!faces.isEmpty())
+        marks.markCutRoundFaces(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
 }
 
 bool isFreeSlot(const QStringList &row)
@@ -150,7 +156,7 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
                 failed = row[PhotoCol::Location];
                 renderSlot(failed, SlotLayoutOfRow(row, project.settings),
                            QSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt()), FacesOfRow(project, row),
-                           target);
+                           target, project.faces);
                 freeSlot = freeSlot || isFreeSlot(row);
                 changedRows.append({slot.photoRow, row});
                 continue;
@@ -163,7 +169,8 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             const QStringList heights = SplitBarList(templateRowCells[TemplateCol::Heights]);
             const QSize slotSize(SlotSide(widths.value(k - 1)), SlotSide(heights.value(k - 1)));
             const QSize size = ReadJpegInfo(failed).displayedSize();
-            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), size, {}, target);
+            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), size, {}, target,
+                       project.faces);
         }
         // Rows that claim no slot keep their place in the instance.
         for (int r : found->photoRows) {

@@ -110,7 +110,7 @@ bool LoadedMovie::readPicture(Picture &picture)
     }
     picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
                                                              : picture.asset.box;
-    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit, m_detail.facesIn(picture.path));
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -133,7 +133,11 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
                       ? frameBoxForPicture(ScaleSize(content.picture.size(), 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
     picture.fine = ScaleSize(picture.box, scale);
-    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    // The faces are known in the picture file's pixels; the larger version is `scale` times finer.
+    QList<QRect> faces;
+    for (const QRect &face : m_detail.facesIn(picture.path))
+        faces << QRect(QPoint(int(face.x() * scale), int(face.y() * scale)), ScaleSize(face.size(), scale));
+    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     picture.problem.clear();
     picture.ready = true;
     return true;

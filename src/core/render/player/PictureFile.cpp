@@ -32,14 +32,15 @@ PictureFileContent readPictureFile(const QString &path, QString &error)
     return content;
 }
 
-QByteArray rendererPictureUri(const PictureFileContent &content, QSize box, PictureFitMode mode)
+QByteArray rendererPictureUri(const PictureFileContent &content, QSize box, PictureFitMode mode,
+                              const QList<QRect> &faces)
 {
     const bool asItIs = !box.isValid() || content.picture.size() == box;
     if (asItIs && rendererReadsJpeg(content.bytes))
         return QByteArrayLiteral("data:image/jpeg;base64,") + content.bytes.toBase64();
     if (asItIs && isPngFile(content.bytes))
         return QByteArrayLiteral("data:image/png;base64,") + content.bytes.toBase64();
-    return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(pictureForBox(content.picture, box, mode)).toBase64();
+    return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(pictureForBox(content.picture, box, mode, faces)).toBase64();
 }
 
 }  // namespace album

@@ -24,9 +24,10 @@ struct PictureFileContent {
 PictureFileContent readPictureFile(const QString &path, QString &error);
 
 // The "data:" URI that hands a picture to the renderer, fitted to `box` in
-// `mode` (see pictureForBox). A JPEG or PNG file that needs no fitting goes
-// as it is; everything else is encoded anew as PNG.
+// `mode` (see pictureForBox; a cover keeps `faces`, in the picture's pixels).
+// A JPEG or PNG file that needs no fitting goes as it is; everything else is
+// encoded anew as PNG.
 QByteArray rendererPictureUri(const PictureFileContent &content, QSize box,
-                              PictureFitMode mode = PictureFitMode::Contain);
+                              PictureFitMode mode = PictureFitMode::Contain, const QList<QRect> &faces = {});
 
 }  // namespace album
