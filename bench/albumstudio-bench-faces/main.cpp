@@ -4,7 +4,9 @@
 // photos into landscape slots and the free-slot crop rules — the share of the
 // marked faces wholly inside the part shown, for the cut from the top-left
 // corner (photos without faces), a centred cut, the cut round the faces found
-// at import and, as the best the placing can do, round the marked faces.
+// at import and, as the best the placing can do, round the marked faces. The
+// "cover" cuts follow a free-slot picture on into a template's cover asset of
+// another shape, which the player cuts again (centred without faces).
 //
 //   albumstudio-bench-faces [ROOT] [TABLE]
 //
@@ -14,6 +16,7 @@
 #include "core/image/CropWindow.h"
 #include "core/image/PhotoFitting.h"
 #include "core/image/faces/FaceFinder.h"
+#include "core/render/player/PictureFit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,6 +25,8 @@
 #include <QPainter>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 using namespace album;
@@ -81,6 +86,28 @@ int facesInside(const QRect &window, const QList<QRect> &faces)
     for (const QRect &face : faces)
         n += window.contains(face) ? 1 : 0;
     return n;
+}
+
+// The part of the photo that a cover asset of `box` shows of the slot
+// picture of `layout`, which shows `shown` (drawn pixels) of the photo:
+// the cover's window on the canvas placed round `canvasFaces` (centred
+// without), taken back to the photo's pixels.
+QRect coverInPhoto(const SlotLayout &layout, QSize photo, const QRect &shown, QSize box,
+                   const QList<QRect> &canvasFaces)
+{
+    const QSize canvas = layout.canvas;
+    const double scale = std::max(double(box.width()) / canvas.width(), double(box.height()) / canvas.height());
+    const double w = box.width() / scale, h = box.height() / scale;
+    QPointF corner((canvas.width() - w) / 2.0, (canvas.height() - h) / 2.0);
+    if (!canvasFaces.isEmpty()) {
+        const QRect window = ChooseCropWindow(canvas, QSize(int(std::ceil(w - 1e-6)), int(std::ceil(h - 1e-6))),
+                                              canvasFaces);
+        corner = QPointF(std::clamp<double>(window.x(), 0, canvas.width() - w),
+                         std::clamp<double>(window.y(), 0, canvas.height() - h));
+    }
+    const double fx = double(photo.width()) / layout.drawn.width(), fy = double(photo.height()) / layout.drawn.height();
+    const QRectF inPhoto((shown.x() + corner.x()) * fx, (shown.y() + corner.y()) * fy, w * fx, h * fy);
+    return inPhoto.toAlignedRect() & QRect(QPoint(0, 0), photo);
 }
 
 struct Tally {
@@ -152,7 +179,12 @@ int main(int argc, char **argv)
 
     std::printf("%-16s %-10s %-15s %5s %5s %8s %8s %6s %6s\n", "photo", "size", "cut", "faces", "found", "top-left",
                 "centred", "ours", "marked");
-    Tally landscapeTally, portraitTally;
+    const struct {
+        const char *what;
+        QSize box;
+    } landscapeCovers[] = {{"cover 1000x1000", {1000, 1000}}, {"cover 1440x960", {1440, 960}}},
+      portraitCovers[] = {{"cover 640x1080", {640, 1080}}, {"cover 760x760", {760, 760}}};
+    Tally landscapeTally, portraitTally, landscapeCoverTally, portraitCoverTally;
     for (const Photo &photo : photos) {
         const QSize size = photo.picture.size();
         const QList<QRect> found = finder.find(photo.picture, size);
@@ -178,13 +210,37 @@ int main(int argc, char **argv)
             tally.found += o;
             tally.marked += b;
         }
+        // Free-slot pictures cut again by a template's cover asset.
+        const SlotLayout free = LayoutPhotoForSlot(size, {0, 0});
+        for (const auto &cover : landscape ? landscapeCovers : portraitCovers) {
+            const auto through = [&](const QList<QRect> &faces) {
+                return coverInPhoto(free, size, ShownPartOfDrawn(free, size, faces), cover.box,
+                                    FacesOnCanvas(free, size, faces));
+            };
+            const QRect topLeft = through({});
+            const QRect centred(QPoint((size.width() - topLeft.width()) / 2, (size.height() - topLeft.height()) / 2),
+                                topLeft.size());
+            const int n = int(photo.marked.size());
+            const int t = facesInside(topLeft, photo.marked), c = facesInside(centred, photo.marked);
+            const int o = facesInside(through(found), photo.marked), b = facesInside(through(photo.marked), photo.marked);
+            std::printf("%-16s %4dx%-5d %-15s %5d %5d %8d %8d %6d %6d\n", qPrintable(photo.name), size.width(),
+                        size.height(), cover.what, n, int(found.size()), t, c, o, b);
+            Tally &coverTally = landscape ? landscapeCoverTally : portraitCoverTally;
+            coverTally.faces += n;
+            coverTally.topLeft += t;
+            coverTally.centred += c;
+            coverTally.found += o;
+            coverTally.marked += b;
+        }
     }
     std::printf("\nshare of marked faces wholly inside the part shown\n");
-    std::printf("%-34s %6s %9s %9s %9s %9s\n", "", "faces", "top-left", "centred", "ours", "marked");
+    std::printf("%-36s %6s %9s %9s %9s %9s\n", "", "faces", "top-left", "centred", "ours", "marked");
     for (const auto &[what, t] : {std::pair{"landscape photos, portrait cuts", landscapeTally},
-                                  std::pair{"portrait photos, landscape cuts", portraitTally}}) {
+                                  std::pair{"portrait photos, landscape cuts", portraitTally},
+                                  std::pair{"landscape photos, template covers", landscapeCoverTally},
+                                  std::pair{"portrait photos, template covers", portraitCoverTally}}) {
         const auto share = [&](int n) { return t.faces > 0 ? 100.0 * n / t.faces : 0.0; };
-        std::printf("%-34s %6d %8.0f%% %8.0f%% %8.0f%% %8.0f%%\n", what, t.faces, share(t.topLeft), share(t.centred),
+        std::printf("%-36s %6d %8.0f%% %8.0f%% %8.0f%% %8.0f%%\n", what, t.faces, share(t.topLeft), share(t.centred),
                     share(t.found), share(t.marked));
     }
     return 0;
