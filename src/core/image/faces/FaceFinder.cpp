@@ -45,20 +45,22 @@ cv::Mat greyReduced(const QImage &picture, int side)
     }
     const cv::Mat whole(source.height(), source.width(), type, const_cast<uchar *>(source.constBits()),
                         size_t(source.bytesPerLine()));
+    // Grey first: the reduction then has one channel to average, not three or four.
+    cv::Mat grey;
+    if (code >= 0)
+        cv::cvtColor(whole, grey, code);
+    else
+        grey = whole;
     const double factor = std::min(1.0, double(side) / std::max(source.width(), source.height()));
-    cv::Mat reduced;
     if (factor < 1.0) {
         const cv::Size size(std::max(1, int(std::lround(source.width() * factor))),
                             std::max(1, int(std::lround(source.height() * factor))));
-        cv::resize(whole, reduced, size, 0, 0, cv::INTER_AREA);
-    } else {
-        reduced = whole.clone();
-    }
-    cv::Mat grey;
-    if (code >= 0)
-        cv::cvtColor(reduced, grey, code);
-    else
+        cv::Mat reduced;
+        cv::resize(grey, reduced, size, 0, 0, cv::INTER_AREA);
         grey = reduced;
+    } else if (code < 0) {
+        grey = whole.clone();
+    }
     cv::equalizeHist(grey, grey);
     return grey;
 }
