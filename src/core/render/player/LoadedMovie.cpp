@@ -133,13 +133,14 @@ bool LoadedMovie::readPicture(Picture &picture)
     }
     picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.size, picture.asset.box)
                                                              : picture.asset.box;
+    const QList<QRect> faces = m_detail.facesIn(picture.path);
     if (drawnAtOwnSize(content.size, picture.box)) {
         // The renderer scales it into its box as it draws the frame.
         picture.fine = content.size;
-        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     } else {
         picture.fine = QSize();
-        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit, faces);
     }
     picture.problem.clear();
     picture.ready = true;
@@ -163,7 +164,11 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
                       ? frameBoxForPicture(ScaleSize(content.size, 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
     picture.fine = ScaleSize(picture.box, scale);
-    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    // The faces are known in the picture file's pixels; the larger version is `scale` times finer.
+    QList<QRect> faces;
+    for (const QRect &face : m_detail.facesIn(picture.path))
+        faces << QRect(QPoint(int(face.x() * scale), int(face.y() * scale)), ScaleSize(face.size(), scale));
+    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     picture.problem.clear();
     picture.ready = true;
     return true;
