@@ -38,6 +38,9 @@ public:
 
     // Called after every step with the steps done and the steps in all.
     void setProgress(JobProgress::Callback progress) { m_progress.setCallback(std::move(progress)); }
+    // The face cascade the photos are searched with (the installed one by
+    // default); empty, or a file that cannot be read, searches none.
+    void setFaceCascade(const QString &file) { m_faceCascade = file; }
     // Ends the job at the next photo; photos already complete stay in the
     // album, the others of the batch are taken out again. May be called from
     // the progress callback or from another thread. A stopped job stays
@@ -71,6 +74,7 @@ private:
     Notifier &m_notifier;
     RandomIndex m_random;
     JobProgress m_progress;
+    QString m_faceCascade;
     QStringList m_rejected;
     QStringList m_tooLarge;
     QList<QSize> m_tooLargeSizes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,11 @@ public:
     // is resampled, so a photo drawn far larger than its slot costs no more
     // than the slot. `visible` must not exceed `drawn`.
     QImage renderTopLeft(QSize drawn, QSize visible) const;
+
+    // The part `shown` (in drawn pixels, within the drawing) of the photo
+    // drawn at `drawn`, resampled only where it lands. At the top-left corner
+    // it is exactly renderTopLeft(drawn, shown.size()).
+    QImage renderPart(QSize drawn, QRect shown) const;
 
     // The decoded picture in displayed orientation.
     const QImage &picture() const { return m_picture; }

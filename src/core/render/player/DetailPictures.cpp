@@ -8,6 +8,11 @@
 
 namespace album {
 
+QList<QRect> DetailPictures::facesIn(const QString &pictureFile) const
+{
+    return faces.isEmpty() ? QList<QRect>() : faces.value(detailPictureKey(pictureFile));
+}
+
 QString DetailPictures::largerVersionOf(const QString &pictureFile) const
 {
     if (isEmpty())

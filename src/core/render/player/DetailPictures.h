@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,10 +18,15 @@ class OrderedJson;
 struct DetailPictures {
     QHash<QString, QString> files;  // detailPictureKey(picture file) -> its larger version
     double scale = 1.0;             // how many times larger the larger versions are
+    // detailPictureKey(picture file) -> the faces in it (in its pixels), which
+    // a "cover" asset keeps when it cuts the picture to its box.
+    QHash<QString, QList<QRect>> faces;
 
     bool isEmpty() const { return files.isEmpty() || scale <= 1.0; }
     // The larger version of `pictureFile`; empty when there is none.
     QString largerVersionOf(const QString &pictureFile) const;
+    // The faces in `pictureFile`; none when they are not known.
+    QList<QRect> facesIn(const QString &pictureFile) const;
 };
 
 // How a picture file is named in DetailPictures::files: its absolute, clean path.

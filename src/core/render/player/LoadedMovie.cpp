@@ -133,13 +133,14 @@ bool LoadedMovie::readPicture(Picture &picture)
     }
     picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.size, picture.asset.box)
                                                              : picture.asset.box;
+    const QList<QRect> faces = m_detail.facesIn(picture.path);
     if (drawnAtOwnSize(content.size, picture.box)) {
         // The renderer scales it into its box as it draws the frame.
         picture.fine = content.size;
-        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     } else {
         picture.fine = QSize();
-        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit, faces);
     }
     picture.problem.clear();
     picture.ready = true;
@@ -163,7 +164,11 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
                       ? frameBoxForPicture(ScaleSize(content.size, 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
     picture.fine = ScaleSize(picture.box, scale);
-    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    // The faces are known in the picture file's pixels; the larger version is `scale` times finer.
+    QList<QRect> faces;
+    for (const QRect &face : m_detail.facesIn(picture.path))
+        faces << QRect(QPoint(int(face.x() * scale), int(face.y() * scale)), ScaleSize(face.size(), scale));
+    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -182,19 +187,27 @@ bool LoadedMovie::buildAnimation(QString &error)
         if (picture.ready && !picture.fine.isEmpty())
             fine.append({picture.asset.id, picture.box, picture.fine});
     }
-    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges, fine);
-    if (json.isEmpty()) {
+    // The text goes to the renderer without a second copy beside it.
+    std::string json = renderableMovieJson(m_document, uris, boxChanges, fine).toStdString();
+    uris.clear();
+    if (json.empty()) {
         error = QStringLiteral("the movie's assets cannot be taken apart");
         return false;
     }
     // No cache: the same movie file may come back with other pictures.
     std::unique_ptr<rlottie::Animation> animation =
-        rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
+        rlottie::Animation::loadFromData(std::move(json), m_path.toStdString(), std::string(), false);
     if (!animation || animation->totalFrame() == 0) {
         error = QStringLiteral("the renderer cannot read the animation");
         return false;
     }
     m_animation = std::move(animation);
+    // With every picture in place the animation is never built again, and
+    // the renderer holds the pictures itself.
+    if (picturesReady()) {
+        for (Picture &picture : m_pictures)
+            picture.dataUri = QByteArray();
+    }
     return true;
 }
 

@@ -66,14 +66,15 @@ PictureFileContent readPictureFile(const QString &path, QString &error)
     return {};
 }
 
-QByteArray rendererPictureUri(PictureFileContent &content, QSize box, PictureFitMode mode)
+QByteArray rendererPictureUri(PictureFileContent &content, QSize box, PictureFitMode mode, const QList<QRect> &faces)
 {
     const bool asItIs = !box.isValid() || content.size == box;
     if (asItIs && rendererReadsJpeg(content.bytes))
         return QByteArrayLiteral("data:image/jpeg;base64,") + content.bytes.toBase64();
     if (asItIs && isPngFile(content.bytes))
         return QByteArrayLiteral("data:image/png;base64,") + content.bytes.toBase64();
-    return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(pictureForBox(content.decoded(), box, mode)).toBase64();
+    return QByteArrayLiteral("data:image/png;base64,")
+           + fastPngBytes(pictureForBox(content.decoded(), box, mode, faces)).toBase64();
 }
 
 }  // namespace album

@@ -30,8 +30,10 @@ struct PictureFileContent {
 PictureFileContent readPictureFile(const QString &path, QString &error);
 
 // The "data:" URI that hands a picture to the renderer, fitted to `box` in
-// `mode` (see pictureForBox). A JPEG or PNG file that needs no fitting goes
-// as it is; everything else is decoded and encoded anew as PNG.
-QByteArray rendererPictureUri(PictureFileContent &content, QSize box, PictureFitMode mode = PictureFitMode::Contain);
+// `mode` (see pictureForBox; a cover keeps `faces`, in the picture's pixels).
+// A JPEG or PNG file that needs no fitting goes as it is; everything else is
+// decoded and encoded anew as PNG.
+QByteArray rendererPictureUri(PictureFileContent &content, QSize box, PictureFitMode mode = PictureFitMode::Contain,
+                              const QList<QRect> &faces = {});
 
 }  // namespace album
