@@ -92,7 +92,7 @@ TEST(DamagedImportWindowsTest, SongAndLyricsNoticesSayWhatIsWrong)
 TEST(DamagedImportWindowsTest, LongestNoticeFitsTheMessageWindow)
 {
     MessageBoxDialog box;
-    box.setText(QStringLiteral("以下文件不是有效的JPG相片，未能添加：text.jpg、empty.jpg\n"
+    box.setText(QStringLiteral("以下文件不是有效的相片，未能添加：text.jpg、empty.jpg\n"
                                "以下相片太大，未能添加（相片最多1亿像素，每边最多30000像素）："
                                "huge.jpg（65000 × 65000）、panorama.jpg（31000 × 2000）\n"
                                "以下相片不完整（文件在图像数据中途结束），已添加，缺少的部分显示为灰色：cut.jpg"));

@@ -224,7 +224,7 @@ TEST(ImportWindowsTest, DamagedPhotosAreNamedOnceAfterTheWindowClosedAndTheAlbum
 
     EXPECT_EQ(watch.shows, 1);
     EXPECT_FALSE(watch.forcedClose);
-    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("以下文件不是有效的JPG相片，未能添加：text.jpg、empty.jpg")});
+    EXPECT_EQ(answerer.messages, QStringList{QStringLiteral("以下文件不是有效的相片，未能添加：text.jpg、empty.jpg")});
     EXPECT_FALSE(watch.messageWhileOpen);
     ASSERT_EQ(project.PhotoTable.rowCount(), 3);
     EXPECT_EQ(project.PhotoTable.cell(1, PhotoCol::Location), photos[1]);

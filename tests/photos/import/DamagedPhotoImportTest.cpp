@@ -97,7 +97,7 @@ TEST_F(DamagedPhotoImportTest, RefusedPhotosAreNamedWithTheReasonAndTheAlbumStay
 
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages[0],
-              QStringLiteral("以下文件不是有效的JPG相片，未能添加：head.jpg、text.jpg\n"
+              QStringLiteral("以下文件不是有效的相片，未能添加：head.jpg、text.jpg\n"
                              "以下相片太大，未能添加（相片最多1亿像素，每边最多30000像素）："
                              "huge.jpg（65000 × 65000）、tall.jpg（200 × 31000）"));
     EXPECT_EQ(job.rejectedFiles(), (QStringList{head, text}));

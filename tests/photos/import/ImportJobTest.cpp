@@ -215,7 +215,7 @@ TEST_F(ImportJobTest, DamagedFilesAreLeftOutAndNamedInOneNotice)
     const QString good2 = plainPhoto("good2.jpg", 300, 400);
     ASSERT_EQ(import({empty, good, text, cut, missing, locked, good2}), lockWorks ? 2 : 3);
     ASSERT_EQ(notifier.messages.size(), 1) << notifier.messages.join('\n').toStdString();
-    QString expected = "以下文件不是有效的JPG相片，未能添加：empty.jpg、text.jpg、cut.jpg、missing.jpg";
+    QString expected = "以下文件不是有效的相片，未能添加：empty.jpg、text.jpg、cut.jpg、missing.jpg";
     if (lockWorks)
         expected += "、locked.jpg";
     EXPECT_EQ(notifier.messages[0], expected);
@@ -228,7 +228,7 @@ TEST_F(ImportJobTest, DamagedFilesAreLeftOutAndNamedInOneNotice)
     const auto files = snapshotFiles(project.paths().root());
     const QString counter = project.settings.Edit_mobanleijia_sum;
     EXPECT_EQ(import({text, empty}), 0);
-    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：text.jpg、empty.jpg"});
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的相片，未能添加：text.jpg、empty.jpg"});
     EXPECT_EQ(project.PhotoTable.rows(), rows);
     EXPECT_EQ(project.PhotoList.rowCount(), rows.size());
     EXPECT_EQ(project.settings.Edit_mobanleijia_sum, counter);
@@ -250,7 +250,7 @@ TEST_F(ImportJobTest, FilesFailingWhileMeasuringAndWhileRenderingShareOneNotice)
             QFile::remove(lost);
     });
     EXPECT_EQ(job.run({lost, text, good}), 1);
-    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：lost.jpg、text.jpg"});
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的相片，未能添加：lost.jpg、text.jpg"});
     EXPECT_EQ(job.rejectedFiles(), (QStringList{lost, text}));
     ASSERT_EQ(project.PhotoTable.rowCount(), 1);
     EXPECT_EQ(project.PhotoTable.cell(0, PhotoCol::Location), good);
@@ -367,7 +367,7 @@ TEST_F(ImportJobTest, PhotoLostBeforeRenderingTakesItsWholeInstanceOut)
             QFile::remove(files[1]);
     });
     EXPECT_EQ(job.run(files), 3);
-    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的JPG相片，未能添加：s1.jpg"});
+    EXPECT_EQ(notifier.messages, QStringList{"以下文件不是有效的相片，未能添加：s1.jpg"});
     QStringList placement;
     for (const QStringList &row : project.PhotoTable.rows())
         placement << row[PhotoCol::Number] + ":" + row[PhotoCol::InstanceFolder] + ":" + row[PhotoCol::SlotPicture];

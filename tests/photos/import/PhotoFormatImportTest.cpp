@@ -152,7 +152,7 @@ TEST_F(PhotoFormatImportTest, DamagedFilesOfEveryFormatAreNamedAndTheAlbumStaysA
     EXPECT_EQ(job.run(files), 0);
     EXPECT_EQ(notifier.messages, QStringList{RejectedPhotosMessage(files)});
     EXPECT_EQ(notifier.messages.value(0),
-              QStringLiteral("以下文件不是有效的JPG相片，未能添加：") + names.join(QStringLiteral("、")));
+              QStringLiteral("以下文件不是有效的相片，未能添加：") + names.join(QStringLiteral("、")));
     EXPECT_EQ(job.rejectedFiles(), files);
     EXPECT_EQ(project.PhotoTable.rows(), rows);
     EXPECT_EQ(project.PhotoList.rows(), list);

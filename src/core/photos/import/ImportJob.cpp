@@ -44,7 +44,7 @@ QString RejectedPhotosMessage(const QStringList &files)
     QStringList names;
     for (const QString &file : files)
         names << fileName(file);
-    return QStringLiteral("以下文件不是有效的JPG相片，未能添加：") + names.join(QStringLiteral("、"));
+    return QStringLiteral("以下文件不是有效的相片，未能添加：") + names.join(QStringLiteral("、"));
 }
 
 QString TooLargePhotosMessage(const QStringList &files, const QList<QSize> &sizes)
