@@ -1,11 +1,17 @@
 #include "app/frame/SkinStyle.h"
+#include "app/main_window/HandOverServer.h"
 #include "app/main_window/MainWindow.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/platform/LibraryMessages.h"
+#include "core/platform/HandOverMessage.h"
 #include "core/platform/SingleInstanceLock.h"
+#include "core/workspace/StartFiles.h"
 #include "core/workspace/WorkFolder.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <optional>
 
 namespace {
 #if ALBUM_EDITION_LITE
@@ -31,10 +37,18 @@ int main(int argc, char *argv[])
     // The desktop entry the windows belong to (its icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ALBUM_DESKTOP_ID));
 
-    // One running copy per edition; a second copy ends before it shows anything.
+    // One running copy per edition; a second copy hands its files to the
+    // running one (which comes to the front) and ends before it shows anything.
     album::SingleInstanceLock lock(album::programTitle(kEdition));
-    if (lock.heldElsewhere())
+    const QString handOver = album::handOverSocketPath(album::programTitle(kEdition));
+    if (lock.heldElsewhere()) {
+        album::handOverToRunningCopy(
+            handOver, album::absoluteStartArguments(QCoreApplication::arguments().mid(1), QDir::currentPath()));
         return 0;
+    }
+    std::optional<album::HandOverServer> handOverServer;
+    if (lock.acquired())
+        handOverServer.emplace(handOver);
 
     album::applySkin(app);
     const QString programFolder = album::ProgramFolder();
@@ -54,6 +68,9 @@ int main(int argc, char *argv[])
     // Closing the main window by any route ends the program at once.
     QObject::connect(&mainWindow, &album::TForm1::closed, &app,
                      [&mainWindow] { QCoreApplication::exit(mainWindow.exitCode()); });
+    if (handOverServer)
+        QObject::connect(&*handOverServer, &album::HandOverServer::filesHandedOver, &mainWindow,
+                         &album::TForm1::takeHandedOverFiles);
     if (quit)
         QObject::connect(&mainWindow, &album::TForm1::startupTimerFired, &mainWindow, &QWidget::close,
                          Qt::QueuedConnection);
