@@ -73,7 +73,7 @@ QStringList droppedArguments(const QList<QUrl> &urls)
 {
     QStringList arguments;
     for (const QUrl &url : urls)
-        arguments.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        arguments.append(url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded));
     return arguments;
 }
 
