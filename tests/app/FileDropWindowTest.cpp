@@ -66,11 +66,13 @@ DragResult dragAndDrop(QWidget *window, QPoint pos, const QStringList &files, bo
     const QPoint local = target->mapFrom(window, pos);
     DragResult result;
     QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
     QCoreApplication::sendEvent(target, &enter);
     result.entered = enter.isAccepted();
     if (drop) {
         QDropEvent dropped(QPointF(local), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton,
                            Qt::NoModifier);
+        dropped.setAccepted(false);
         QCoreApplication::sendEvent(target, &dropped);
         result.dropped = dropped.isAccepted();
     }

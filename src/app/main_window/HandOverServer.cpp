@@ -16,6 +16,8 @@ namespace {
 
 // Connections read at the same time; more are closed at once.
 constexpr int kMaxConnections = 8;
+// How long a second start tries to reach a running copy that is not listening.
+constexpr int kConnectMs = 1000;
 
 }  // namespace
 
@@ -82,13 +84,15 @@ bool handOverToRunningCopy(const QString &socketPath, const QStringList &argumen
     if (message.isEmpty())
         return false;
     const QDeadlineTimer deadline(timeoutMs);
+    // The running copy listens from the moment it holds the lock; a socket
+    // that is not there soon is not coming.
+    const QDeadlineTimer connecting(std::min(timeoutMs, kConnectMs));
     QLocalSocket socket;
     for (;;) {
         socket.connectToServer(socketPath);
-        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 1))))
+        if (socket.waitForConnected(int(std::max<qint64>(connecting.remainingTime(), 1))))
             break;
-        // The running copy may not be listening yet.
-        if (deadline.hasExpired())
+        if (connecting.hasExpired())
             return false;
         QThread::msleep(50);
     }

@@ -31,9 +31,9 @@ private:
 };
 
 // The second start's end: connects to the running copy at `socketPath`
-// (trying again while the running copy may still be starting), sends
-// `arguments` and waits for the acknowledgement. False when no copy answered
-// within `timeoutMs` in all.
+// (trying again for a second while the running copy may still be starting),
+// sends `arguments` and waits for the acknowledgement. False when no copy
+// answered within `timeoutMs` in all.
 bool handOverToRunningCopy(const QString &socketPath, const QStringList &arguments, int timeoutMs = 5000);
 
 }  // namespace album
