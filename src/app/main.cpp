@@ -56,7 +56,8 @@ int main(int argc, char *argv[])
     // Installed where the user may not write, the working tree goes to the
     // user's data folder; the installed content is read where it is.
     options.workFolder = album::chooseWorkFolder(programFolder, album::userDataFolder());
-    // Photos and songs given on the command line or by "open with".
+    // Photos, songs, lyrics, karaoke scripts and projects given on the
+    // command line or by "open with".
     options.startFiles = QCoreApplication::arguments().mid(1);
     const bool quit = quitAfterStart();
     if (quit) {

@@ -464,7 +464,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         m_projects->showMenu(m_icon->mapToGlobal(QPoint(0, m_icon->height())));
         return true;
     }
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+    // Moves over an area keep the answer its drag enter got.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
         if (auto *panel = qobject_cast<ContentAreaPanel *>(watched); panel && m_areas.value(panel->area()) == panel) {
             static constexpr DropTarget kTargets[] = {DropTarget::PhotoArea, DropTarget::MusicArea,
                                                       DropTarget::LyricsArea};
@@ -479,22 +480,21 @@ void TForm1::dragEnterEvent(QDragEnterEvent *event) { dragOver(event, DropTarget
 
 void TForm1::dropEvent(QDropEvent *event) { dragOver(event, DropTarget::Window); }
 
-bool TForm1::dragOver(QDropEvent *event, DropTarget target)
+void TForm1::dragOver(QDropEvent *event, DropTarget target)
 {
     const QMimeData *data = event->mimeData();
-    if (!data || !data->hasUrls())
-        return false;
-    FileDrop drop = planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), target);
+    const FileDrop drop = data && data->hasUrls()
+                              ? planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), target)
+                              : FileDrop{};
     if (!drop.usable()) {
         event->ignore();
-        return false;
+        return;
     }
     event->acceptProposedAction();
     if (event->type() == QEvent::Drop) {
         // Not inside the drop: the imports and opening show their own windows.
-        QTimer::singleShot(0, this, [this, drop = std::move(drop)] { ImportDroppedFiles(*this, drop); });
+        QTimer::singleShot(0, this, [this, drop] { ImportDroppedFiles(*this, drop); });
     }
-    return true;
 }
 
 void TForm1::paintEvent(QPaintEvent *)

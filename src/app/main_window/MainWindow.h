@@ -49,8 +49,8 @@ struct MainWindowOptions {
     DesktopServices *desktop = nullptr;
     // The folder below which the working tree is written; empty: the program folder.
     QString workFolder;
-    // The program's arguments: the photos and songs among them are imported
-    // once start-up is done, before the start check; the rest is named.
+    // The program's arguments: imported once start-up is done, before the
+    // start check, as files dropped on the window are; the rest is named.
     QStringList startFiles;
     // Writes the album aside while it has changes and offers back what a run
     // that did not end normally left.
@@ -172,7 +172,7 @@ private:
     void startupTimerTimeout();
     void importStartFiles();
     // A drag or drop over the window or one of its areas (`target`).
-    bool dragOver(QDropEvent *event, DropTarget target);
+    void dragOver(QDropEvent *event, DropTarget target);
     void takePendingHandOver();
     void arrange();
     void runStartCheck();
