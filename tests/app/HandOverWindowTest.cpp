@@ -11,6 +11,10 @@
 #include "core/platform/HandOverMessage.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +125,70 @@ TEST(HandOverWindowTest, WindowTakesHandedOverFilesOnceNothingIsBusyOverIt)
     ModalScript script({pressButton(QStringLiteral("不保存"), QStringLiteral("SaveChangesDialog"))});
     window.takeHandedOverFiles({file});
     ASSERT_TRUE(waitFor([&] { return script.finished() && project.PhotoTable.rowCount() == 2; }, 30000));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("相册 - ") + mainWindowCaption());
+}
+
+TEST(HandOverWindowTest, AlbumWizardStaysOverHandedOverPhotosAndClosesForAProject)
+{
+    MainWindowTimings timings;
+    timings.handOverRetryMs = 10;
+    MainWindowFixture f(Edition::Professional, QSize(1366, 768), false, timings);
+    TForm1 &window = *f.window;
+    const Project &project = window.project();
+    importPhotos(f, 1);
+    ProgramFolderFixture albums;
+    const QString file = albums.at("相册.vqalbum");
+    f.files.saveAnswers = {file};
+    {
+        ModalAnswerer answerer;
+        ASSERT_TRUE(window.projects().savePacked());
+    }
+    const QStringList photos = f.writePhotos(2);
+
+    // The wizard is open as after a start.
+    QPointer<QWidget> wizard;
+    int handedOver = 0;
+    bool wizardOverImport = false;
+    bool forcedClose = false;
+    QElapsedTimer sinceProject;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal->objectName() == QStringLiteral("TForm53")) {
+            if (!wizard) {
+                wizard = modal;
+                window.takeHandedOverFiles({photos[0]});
+                handedOver = 1;
+            } else if (handedOver == 1 && project.PhotoTable.rowCount() == 2) {
+                window.takeHandedOverFiles({file});
+                handedOver = 2;
+                sinceProject.start();
+            } else if (handedOver == 2 && sinceProject.elapsed() > 10000) {
+                // Closed here so that the test ends.
+                forcedClose = true;
+                qobject_cast<QDialog *>(modal)->reject();
+            }
+            return true;
+        }
+        if (modal->objectName() == QStringLiteral("SaveChangesDialog")) {
+            for (QPushButton *button : modal->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("不保存"))
+                    QTimer::singleShot(0, button, &QPushButton::click);
+            return true;
+        }
+        // The import window opens over the wizard, which stays open.
+        if (wizard && wizard->isVisible())
+            wizardOverImport = true;
+        return false;
+    });
+    window.startWizard();
+    // The photo is imported with the wizard open; the project closes it and
+    // opens through the save question.
+    ASSERT_TRUE(waitFor([&] { return handedOver == 2 && (!wizard || !wizard->isVisible()); },
+                        30000));
+    ASSERT_TRUE(waitFor([&] { return project.PhotoTable.rowCount() == 1 && !QApplication::activeModalWidget(); },
+                        30000));
+    EXPECT_FALSE(forcedClose) << "the wizard stayed open over the project";
+    EXPECT_TRUE(wizardOverImport);
+    EXPECT_TRUE(answerer.otherWindows.contains(QStringLiteral("SaveChangesDialog")));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("相册 - ") + mainWindowCaption());
 }
 

@@ -387,16 +387,24 @@ void TForm1::takeHandedOverFiles(const QStringList &arguments)
 
 void TForm1::takePendingHandOver()
 {
-    // The album wizard stays open under the commands it runs; any other
-    // window over the main window (an import, a question) finishes first.
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && !qobject_cast<const WizardDialog *>(modal)) {
+    // The album wizard stays open under the imports, as under the commands
+    // it runs, but closes before a project opens, as when it opens one
+    // itself; any other window over the main window (an import, a question)
+    // finishes first.
+    if (m_handedOver.isEmpty())
+        return;
+    const FileDrop drop = planFileDrop(m_handedOver, QDir::currentPath(), DropTarget::Window);
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *wizard = qobject_cast<WizardDialog *>(modal);
+    const bool underWizard = wizard && drop.files.projects.isEmpty();
+    if (wizard && !underWizard)
+        wizard->reject();  // the project opens at the next try
+    if (modal && !underWizard) {
         m_handOverTimer->start(m_options.timings.handOverRetryMs);
         return;
     }
-    const QStringList arguments = std::exchange(m_handedOver, {});
-    if (!arguments.isEmpty())
-        ImportDroppedFiles(*this, planFileDrop(arguments, QDir::currentPath(), DropTarget::Window));
+    m_handedOver.clear();
+    ImportDroppedFiles(*this, drop);
 }
 
 void TForm1::setLayoutMode(LayoutMode mode)
