@@ -187,7 +187,7 @@ TEST(FileDropWindowTest, DroppedFilesGoToTheirImportsWhereverTheyLand)
             QStringList refused;
             for (const QString &name : c.refused)
                 refused << files[name];
-            messages << fileDropRefusedMessage(refused, DropTarget::Window);
+            messages << fileDropRefusedMessage(refused, DropTarget::Window, Edition::Professional);
         }
         EXPECT_EQ(answerer.messages, messages);
         EXPECT_TRUE(window.area(c.shown)->isVisible());
@@ -206,8 +206,12 @@ TEST(FileDropWindowTest, DragsWithNothingUsableAreRefusedAndChangeNothing)
     TForm1 &window = *f.window;
     const QString notes = f.dir.at(QStringLiteral("given/说明.txt"));
     writeFile(notes, "notes");
+    // The Lite edition has no karaoke.
+    const QString script = f.dir.at(QStringLiteral("given/卡拉.ksc"));
+    writeFile(script, kScript);
     const QStringList unusable[] = {
         {notes},
+        {script, notes},
         {f.dir.at(QStringLiteral("given/不在.jpg"))},
         {f.dir.at(QStringLiteral("given/"))},
     };
@@ -225,6 +229,7 @@ TEST(FileDropWindowTest, DragsWithNothingUsableAreRefusedAndChangeNothing)
     EXPECT_TRUE(answerer.otherWindows.isEmpty());
     EXPECT_TRUE(window.project().PhotoTable.isEmpty());
     EXPECT_TRUE(window.project().MusicTable.isEmpty());
+    EXPECT_TRUE(window.project().KaraokeStyleTable.isEmpty());
 }
 
 TEST(FileDropWindowTest, KaraokeWindowImportsDroppedScriptsAndHandsLyricsToTheirImport)
@@ -277,7 +282,7 @@ TEST(FileDropWindowTest, KaraokeWindowImportsDroppedScriptsAndHandsLyricsToTheir
     EXPECT_TRUE(karaoke.isVisible());
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join('|').toStdString();
     EXPECT_EQ(notices.messages,
-              QStringList{fileDropRefusedMessage({pictures[0], song}, DropTarget::KaraokeWindow)});
+              QStringList{fileDropRefusedMessage({pictures[0], song}, DropTarget::KaraokeWindow, Edition::Professional)});
     EXPECT_TRUE(project.PhotoTable.isEmpty());
     EXPECT_TRUE(project.MusicTable.isEmpty());
 

@@ -30,6 +30,7 @@ TEST(FileDropTest, EachKindGoesToItsImportWhereverItIsDropped)
         QStringList dropped;  // names relative to the folder, or `web`
         Files photos, songs, lyrics, karaoke, projects, refused;
         std::optional<ContentArea> shown;
+        Edition edition = Edition::Professional;
     } const cases[] = {
         {"photos and a song on the window: the photos show", DropTarget::Window, {"a.jpg", "s.mp3", "B.JPEG"},
          {"a.jpg", "B.JPEG"}, {"s.mp3"}, {}, {}, {}, {}, ContentArea::Photos},
@@ -51,6 +52,9 @@ TEST(FileDropTest, EachKindGoesToItsImportWhereverItIsDropped)
         {"the karaoke window takes lyrics and scripts only", DropTarget::KaraokeWindow,
          {"a.jpg", "k.ksc", "s.mp3", "l.lrc", "n.txt", "p.vqalbum"}, {}, {}, {"l.lrc"}, {"k.ksc"}, {},
          {"a.jpg", "s.mp3", "n.txt", "p.vqalbum"}, std::nullopt},
+        {"the Lite edition has no karaoke: the script is refused", DropTarget::LyricsArea,
+         {"k.ksc", "l.lrc", "n.txt"}, {}, {}, {"l.lrc"}, {}, {}, {"k.ksc", "n.txt"}, ContentArea::Lyrics,
+         Edition::Lite},
     };
     const auto paths = [&](const QStringList &names, bool asGiven) {
         QStringList out;
@@ -60,7 +64,7 @@ TEST(FileDropTest, EachKindGoesToItsImportWhereverItIsDropped)
     };
     for (const Case &c : cases) {
         // Relative names are read against the folder of the drop.
-        const FileDrop drop = planFileDrop(paths(c.dropped, true), current, c.target);
+        const FileDrop drop = planFileDrop(paths(c.dropped, true), current, c.target, c.edition);
         EXPECT_EQ(drop.files.photos, paths(c.photos, false)) << c.what;
         EXPECT_EQ(drop.files.songs, paths(c.songs, false)) << c.what;
         EXPECT_EQ(drop.files.lyrics, paths(c.lyrics, false)) << c.what;
@@ -77,14 +81,16 @@ TEST(FileDropTest, EachKindGoesToItsImportWhereverItIsDropped)
         const char *what;
         DropTarget target;
         QStringList dropped;
+        Edition edition = Edition::Professional;
     } const refusals[] = {
         {"nothing", DropTarget::Window, {}},
         {"only unknown kinds", DropTarget::PhotoArea, {at("n.txt"), at("gone.mp3"), web, dir.path()}},
         {"photos, songs and projects into the karaoke window", DropTarget::KaraokeWindow,
          {at("a.jpg"), at("s.mp3"), at("p.vqalbum")}},
+        {"a karaoke script on the Lite edition", DropTarget::Window, {at("k.ksc")}, Edition::Lite},
     };
     for (const Refusal &r : refusals) {
-        const FileDrop drop = planFileDrop(r.dropped, current, r.target);
+        const FileDrop drop = planFileDrop(r.dropped, current, r.target, r.edition);
         EXPECT_FALSE(drop.usable()) << r.what;
         EXPECT_EQ(drop.refused, r.dropped) << r.what;
         EXPECT_EQ(drop.shownArea, std::nullopt) << r.what;
@@ -98,10 +104,13 @@ TEST(FileDropTest, DroppedAddressesBecomePathsAndNoticesNameTheFiles)
               (QStringList{QStringLiteral("/a b/照片.jpg"), QStringLiteral("https://example.org/x%20y.jpg")}));
 
     const QStringList refused{QStringLiteral("/a/notes.txt"), QStringLiteral("/b/照片.jpg")};
-    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::PhotoArea), startFilesRefusedMessage(refused));
-    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::Window),
+    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::PhotoArea, Edition::Professional),
+              startFilesRefusedMessage(refused));
+    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::Window, Edition::Professional),
               QStringLiteral("以下文件未能添加（只能添加相片、MP3音乐、LRC歌词、KSC卡拉OK歌词和相册工程）：notes.txt、照片.jpg"));
-    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::KaraokeWindow),
+    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::MusicArea, Edition::Lite),
+              QStringLiteral("以下文件未能添加（只能添加相片、MP3音乐、LRC歌词和相册工程）：notes.txt、照片.jpg"));
+    EXPECT_EQ(fileDropRefusedMessage(refused, DropTarget::KaraokeWindow, Edition::Professional),
               QStringLiteral("以下文件未能添加（这里只能添加LRC歌词和KSC卡拉OK歌词）：notes.txt、照片.jpg"));
     EXPECT_EQ(karaokeScriptsAddedMessage({QStringLiteral("/k/甜蜜蜜.ksc"), QStringLiteral("/k/b.ksc")}),
               QStringLiteral("已添加卡拉OK歌词（在“卡拉OK设置”中查看）：甜蜜蜜.ksc、b.ksc"));

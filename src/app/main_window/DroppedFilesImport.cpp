@@ -23,7 +23,7 @@ void ImportDroppedFiles(TForm1 &window, const FileDrop &drop)
     if (drop.shownArea)
         window.showAreaTiles(*drop.shownArea);
     if (!drop.refused.isEmpty())
-        window.notifier().MessageBox(fileDropRefusedMessage(drop.refused, DropTarget::Window));
+        window.notifier().MessageBox(fileDropRefusedMessage(drop.refused, DropTarget::Window, window.edition()));
 }
 
 }  // namespace album

@@ -363,7 +363,7 @@ void TForm1::startupTimerTimeout()
 
 void TForm1::importStartFiles()
 {
-    const FileDrop start = planFileDrop(m_options.startFiles, QDir::currentPath(), DropTarget::Window);
+    const FileDrop start = planFileDrop(m_options.startFiles, QDir::currentPath(), DropTarget::Window, edition());
     m_options.startFiles.clear();
     m_startFilesImported = true;
     ImportDroppedFiles(*this, start);
@@ -393,7 +393,7 @@ void TForm1::takePendingHandOver()
     // finishes first.
     if (m_handedOver.isEmpty())
         return;
-    const FileDrop drop = planFileDrop(m_handedOver, QDir::currentPath(), DropTarget::Window);
+    const FileDrop drop = planFileDrop(m_handedOver, QDir::currentPath(), DropTarget::Window, edition());
     QWidget *modal = QApplication::activeModalWidget();
     auto *wizard = qobject_cast<WizardDialog *>(modal);
     const bool underWizard = wizard && drop.files.projects.isEmpty();
@@ -492,7 +492,7 @@ void TForm1::dragOver(QDropEvent *event, DropTarget target)
 {
     const QMimeData *data = event->mimeData();
     const FileDrop drop = data && data->hasUrls()
-                              ? planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), target)
+                              ? planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), target, edition())
                               : FileDrop{};
     if (!drop.usable()) {
         event->ignore();

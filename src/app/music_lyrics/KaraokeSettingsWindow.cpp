@@ -297,7 +297,9 @@ FileDrop KaraokeSettingsWindow::plannedDrop(const QDropEvent *event) const
     const QMimeData *data = event->mimeData();
     if (m_running || !data || !data->hasUrls())
         return {};
-    FileDrop drop = planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), DropTarget::KaraokeWindow);
+    // The window is the Professional edition's.
+    FileDrop drop = planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), DropTarget::KaraokeWindow,
+                                 Edition::Professional);
     if (!m_importLyrics) {
         drop.refused.append(drop.files.lyrics);
         drop.files.lyrics.clear();
@@ -332,7 +334,7 @@ void KaraokeSettingsWindow::takeDrop(const FileDrop &drop)
     if (!drop.files.lyrics.isEmpty() && m_importLyrics)
         m_importLyrics(drop.files.lyrics);
     if (!drop.refused.isEmpty())
-        m_notifier.MessageBox(fileDropRefusedMessage(drop.refused, DropTarget::KaraokeWindow));
+        m_notifier.MessageBox(fileDropRefusedMessage(drop.refused, DropTarget::KaraokeWindow, Edition::Professional));
 }
 
 void KaraokeSettingsWindow::importScriptFiles(const QStringList &chosen)

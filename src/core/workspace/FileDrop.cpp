@@ -35,33 +35,39 @@ const QStringList &filesOfArea(const StartFiles &files, ContentArea area)
 
 }  // namespace
 
-FileDrop planFileDrop(const QStringList &arguments, const QString &currentFolder, DropTarget target)
+FileDrop planFileDrop(const QStringList &arguments, const QString &currentFolder, DropTarget target,
+                      Edition edition)
 {
+    const bool main = target != DropTarget::KaraokeWindow;
+    const bool karaoke = edition == Edition::Professional;
     FileDrop drop;
-    drop.files = sortStartFiles(arguments, currentFolder);
-    if (target == DropTarget::KaraokeWindow) {
-        // Each refused file keeps its place among the others.
-        for (const QString &argument : arguments) {
-            const StartFiles one = sortStartFiles({argument}, currentFolder);
-            if (one.lyrics.isEmpty() && one.karaokeScripts.isEmpty())
-                drop.refused.append(argument);
-        }
-        StartFiles &files = drop.files;
-        files.photos.clear();
-        files.songs.clear();
-        files.projects.clear();
-        files.others.clear();
-        return drop;
+    StartFiles &files = drop.files;
+    for (const QString &argument : arguments) {
+        const StartFiles one = sortStartFiles({argument}, currentFolder);
+        bool taken = false;
+        const auto take = [&taken](const QStringList &found, QStringList &into, bool wanted) {
+            if (wanted && !found.isEmpty()) {
+                into.append(found);
+                taken = true;
+            }
+        };
+        take(one.photos, files.photos, main);
+        take(one.songs, files.songs, main);
+        take(one.lyrics, files.lyrics, true);
+        take(one.karaokeScripts, files.karaokeScripts, karaoke);
+        take(one.projects, files.projects, main);
+        if (!taken)
+            drop.refused.append(argument);
     }
-    drop.refused = drop.files.others;
-    drop.files.others.clear();
+    if (!main)
+        return drop;
     const std::optional<ContentArea> dropped = areaOf(target);
-    if (dropped && !filesOfArea(drop.files, *dropped).isEmpty()) {
+    if (dropped && !filesOfArea(files, *dropped).isEmpty()) {
         drop.shownArea = dropped;
         return drop;
     }
     for (ContentArea area : {ContentArea::Photos, ContentArea::Music, ContentArea::Lyrics}) {
-        if (!filesOfArea(drop.files, area).isEmpty()) {
+        if (!filesOfArea(files, area).isEmpty()) {
             drop.shownArea = area;
             break;
         }
@@ -77,10 +83,10 @@ QStringList droppedArguments(const QList<QUrl> &urls)
     return arguments;
 }
 
-QString fileDropRefusedMessage(const QStringList &refused, DropTarget target)
+QString fileDropRefusedMessage(const QStringList &refused, DropTarget target, Edition edition)
 {
     if (target != DropTarget::KaraokeWindow)
-        return startFilesRefusedMessage(refused);
+        return startFilesRefusedMessage(refused, edition);
     return QStringLiteral("以下文件未能添加（这里只能添加LRC歌词和KSC卡拉OK歌词）：")
            + startFileNames(refused).join(QStringLiteral("、"));
 }

@@ -19,7 +19,8 @@ enum class DropTarget { Window, PhotoArea, MusicArea, LyricsArea, KaraokeWindow 
 // whichever area it lands on (a song dropped on the photo area is added to
 // the music as anywhere else): a project opens first, then photos, songs,
 // lyrics and karaoke scripts are imported in that order. The karaoke window
-// takes lyrics and karaoke scripts only.
+// takes lyrics and karaoke scripts only; the Lite edition, which has no
+// karaoke, takes no karaoke scripts.
 struct FileDrop {
     StartFiles files;     // what is opened and imported, by kind (`others` stays empty)
     QStringList refused;  // as given: named in one notice, nothing else happens to them
@@ -33,14 +34,15 @@ struct FileDrop {
 };
 
 // The dropped arguments (paths, file:// addresses, anything else) sorted for
-// `target`; relative paths are read against `currentFolder`.
-FileDrop planFileDrop(const QStringList &arguments, const QString &currentFolder, DropTarget target);
+// `target` of `edition`; relative paths are read against `currentFolder`.
+FileDrop planFileDrop(const QStringList &arguments, const QString &currentFolder, DropTarget target,
+                      Edition edition);
 
 // The arguments of dropped addresses, in their order.
 QStringList droppedArguments(const QList<QUrl> &urls);
 
-// The one notice naming the refused files of a drop on `target`.
-QString fileDropRefusedMessage(const QStringList &refused, DropTarget target);
+// The one notice naming the refused files of a drop on `target` of `edition`.
+QString fileDropRefusedMessage(const QStringList &refused, DropTarget target, Edition edition);
 
 // The notice after karaoke scripts were added outside the karaoke settings
 // window, naming the files of `paths`.

@@ -79,9 +79,12 @@ QStringList startFileNames(const QStringList &arguments)
     return names;
 }
 
-QString startFilesRefusedMessage(const QStringList &others)
+QString startFilesRefusedMessage(const QStringList &others, Edition edition)
 {
-    return QStringLiteral("以下文件未能添加（只能添加相片、MP3音乐、LRC歌词、KSC卡拉OK歌词和相册工程）：")
+    const QString kinds = edition == Edition::Lite
+                              ? QStringLiteral("只能添加相片、MP3音乐、LRC歌词和相册工程")
+                              : QStringLiteral("只能添加相片、MP3音乐、LRC歌词、KSC卡拉OK歌词和相册工程");
+    return QStringLiteral("以下文件未能添加（") + kinds + QStringLiteral("）：")
            + startFileNames(others).join(QStringLiteral("、"));
 }
 

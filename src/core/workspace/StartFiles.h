@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/project/Edition.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,8 @@ QStringList absoluteStartArguments(const QStringList &arguments, const QString &
 // as given.
 QStringList startFileNames(const QStringList &arguments);
 
-// The one message naming the arguments that were not imported.
-QString startFilesRefusedMessage(const QStringList &others);
+// The one message naming the arguments that were not imported, with the
+// kinds `edition` takes (the Lite edition has no karaoke scripts).
+QString startFilesRefusedMessage(const QStringList &others, Edition edition = Edition::Professional);
 
 }  // namespace album
