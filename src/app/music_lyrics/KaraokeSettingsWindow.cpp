@@ -288,8 +288,12 @@ void KaraokeSettingsWindow::resetPreview()
 void KaraokeSettingsWindow::importScripts()
 {
     const QString sample = m_project.paths().sampleFolder() + QStringLiteral("甜蜜蜜.ksc");
-    importScriptFiles(m_files.openFiles(this, QStringLiteral("导入卡拉OK歌词"),
-                                        fileDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)|*.ksc;")), {sample}));
+    const QStringList chosen =
+        m_files.openFiles(this, QStringLiteral("导入卡拉OK歌词"),
+                          fileDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)|*.ksc;")), {sample});
+    if (chosen.isEmpty())
+        return;
+    importScriptFiles(chosen);
 }
 
 FileDrop KaraokeSettingsWindow::plannedDrop(const QDropEvent *event) const
