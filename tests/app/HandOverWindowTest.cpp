@@ -8,9 +8,12 @@
 
 #include "app/main_window/HandOverServer.h"
 #include "app/main_window/ProjectCommandRunner.h"
+#include "core/production/InstalledTemplateLinks.h"
 #include "core/platform/HandOverMessage.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -190,6 +193,44 @@ TEST(HandOverWindowTest, AlbumWizardStaysOverHandedOverPhotosAndClosesForAProjec
     EXPECT_TRUE(wizardOverImport);
     EXPECT_TRUE(answerer.otherWindows.contains(QStringLiteral("SaveChangesDialog")));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("相册 - ") + mainWindowCaption());
+}
+
+// Files handed over just as the program has started: the wizard waits for
+// their import window instead of opening inside it.
+TEST(HandOverWindowTest, WizardOpensOnceFilesHandedOverAtStartAreIn)
+{
+    ProgramFolderFixture dir;
+    QString error;
+    ASSERT_TRUE(LinkInstalledContent(builtProgramFolder(), dir.path(), &error)) << error.toStdString();
+    ScriptedFiles files;
+    RecordingDesktop desktop;
+    MainWindowOptions options;
+    options.screenSize = QSize(1366, 768);
+    options.startCheck = true;
+    options.timings.pointerTrackerMs = 3600 * 1000;
+    options.timings.handOverRetryMs = 10;
+    options.files = &files;
+    options.desktop = &desktop;
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(20, 160, 90));
+    const QString photo = dir.at("given/相片.jpg");
+    writeFile(photo, QByteArray());
+    ASSERT_TRUE(picture.save(photo, "JPG"));
+
+    TForm1 window(Edition::Professional, dir.path(), options);
+    QObject::connect(&window, &TForm1::startupTimerFired, &window, [&] { window.takeHandedOverFiles({photo}); });
+    int photosUnderWizard = -1;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (modal->objectName() != QStringLiteral("TForm53"))
+            return false;  // the import window closes by itself
+        photosUnderWizard = window.project().PhotoTable.rowCount();
+        qobject_cast<QDialog *>(modal)->reject();
+        return true;
+    });
+    window.show();
+    ASSERT_TRUE(waitFor([&] { return photosUnderWizard >= 0 && !QApplication::activeModalWidget(); }, 30000));
+    EXPECT_EQ(photosUnderWizard, 1);
+    EXPECT_EQ(window.project().PhotoTable.rowCount(), 1);
 }
 
 }  // namespace

@@ -596,6 +596,12 @@ void TForm1::startWizard()
 
 void TForm1::runStartCheck()
 {
+    // Files dropped or handed over just before are imported first; the
+    // wizard opens once their windows have closed, not inside them.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(m_options.timings.handOverRetryMs, this, &TForm1::runStartCheck);
+        return;
+    }
     if (!PlayerAvailable(m_project->paths().playerCheckMovie())) {
         PluginInstallerDialog installer(m_project->paths().programFolder(), *m_desktop, m_notifier, this);
         connect(&installer, &PluginInstallerDialog::quitRequested, this, &QWidget::close);
