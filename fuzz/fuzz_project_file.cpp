@@ -1,8 +1,12 @@
-// Album project files: the archive, its album.json and the packed media
-// taken out of it.
+// Album project files: the archive, its album.json with the faces of its
+// photos and the packed media taken out of it.
 #include "FuzzSupport.h"
 
 #include "core/project/album_file/ProjectFile.h"
+#include "core/project/album_file/SavedFaces.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         album::OpenProjectBytes(bytes, QStringLiteral("fuzz.vqalbum"), &message);
     if (!opened)
         return 0;
+    for (const QJsonValue &photo : opened->document.sections.value(QLatin1String("photos")).toArray())
+        album::RestoredFaces(photo.toObject().value(QLatin1String("faces")));
     const QString target = album::fuzz::inputFile(QByteArray(), ".extracted");
     for (const QString &entry : opened->archive->mediaEntries()) {
         QString reason;

@@ -1,13 +1,21 @@
 // Imports a batch of 4000 × 3000 photos into a fresh workspace that holds the
 // shipped templates, and prints the photos per second next to the floor:
-// libjpeg-turbo decoding each of the same files once at 1/8 scale. The last
-// line is "ratio=R", the import time per photo over the floor time per photo.
+// libjpeg-turbo decoding each of the same files once at 1/8 scale, the same
+// import without searching faces (no face cascade), and the face search alone
+// on the pictures import decodes. The line "ratio=R" gives the import time
+// per photo over the floor time per photo. Then a line per other photo
+// format (PNG, WebP, HEIC) of 12-megapixel photos: the import time per photo
+// and a full decode of the file alone.
 //
-//   albumstudio-bench-import [photos]   (default 60)
+//   albumstudio-bench-import [photos] [photos of each other format]   (default 60 and 8)
 #include "BenchAlbum.h"
+#include "FormatFigures.h"
 
 #include "core/image/JpegReader.h"
 #include "core/image/JpegWriter.h"
+#include "core/image/faces/FaceFinder.h"
+#include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/SlotPicture.h"
 #include "core/photos/import/ImportJob.h"
 #include "core/platform/FolderOps.h"
 #include "core/platform/Notifier.h"
@@ -82,6 +90,8 @@ int main(int argc, char **argv)
     for (const QString &folder : {project.paths().photoThumbnails(), project.paths().instancesRoot()})
         EnsureFolder(folder);
 
+    if (InstalledFaceCascade().isEmpty())
+        std::printf("no face cascade installed (opencv-data): faces are not searched\n");
     ImportJob job(project, notifier, SeededRandom(2026));
     timer.restart();
     const int added = job.run(files);
@@ -92,11 +102,48 @@ int main(int argc, char **argv)
     }
     int instances = TemplateInstanceCount(project.settings);
 
+    // The face search alone, on the pictures import decodes of each photo.
+    const FaceFinder finder;
+    double searchSeconds = 0;
+    for (int r = 0; r < project.PhotoTable.rowCount(); ++r) {
+        const QStringList row = project.PhotoTable.row(r);
+        const DecodedPhoto photo = DecodePhotoForImport(project, row);
+        timer.restart();
+        const QList<QRect> faces = finder.find(photo.picture(), QSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt()));
+        searchSeconds += double(timer.nsecsElapsed()) / 1e9;
+        pixels += faces.size();
+    }
+
+    // The same photos again in a fresh workspace, without a face search.
+    const QString plainProgram = workspace.path() + QStringLiteral("/plain/");
+    bench::CopyShippedTemplates(plainProgram);
+    Project plain(Edition::Lite, plainProgram);
+    if (LoadTemplateLibrary(plain, notifier) != LibraryLoadOutcome::Loaded)
+        return 1;
+    for (const QString &folder : {plain.paths().photoThumbnails(), plain.paths().instancesRoot()})
+        EnsureFolder(folder);
+    ImportJob plainJob(plain, notifier, SeededRandom(2026));
+    plainJob.setFaceCascade(QString());
+    timer.restart();
+    if (plainJob.run(files) != count)
+        return 1;
+    const double plainSeconds = double(timer.nsecsElapsed()) / 1e9;
+
     const double importPerPhoto = importSeconds / count;
     const double floorPerPhoto = floorSeconds / count;
     std::printf("templates: %lld, instances: %d\n", static_cast<long long>(project.TemplateTable.rowCount()), instances);
     std::printf("import: %.2f photos/s (%.1f ms per photo)\n", 1.0 / importPerPhoto, importPerPhoto * 1e3);
+    std::printf("import without faces: %.1f ms per photo\n", plainSeconds / count * 1e3);
+    std::printf("face search: %.1f ms per photo (%s)\n", searchSeconds / count * 1e3,
+                finder.ready() ? "on the decoded picture" : "no cascade");
     std::printf("floor (1/8 decode): %.2f photos/s (%.1f ms per photo)\n", 1.0 / floorPerPhoto, floorPerPhoto * 1e3);
     std::printf("ratio=%.2f\n", importPerPhoto / floorPerPhoto);
+    std::fflush(stdout);
+
+    const int formatCount = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 8;
+    if (!bench::PrintFormatFigures(formatCount)) {
+        std::fprintf(stderr, "the photos of the other formats could not be written or imported\n");
+        return 1;
+    }
     return pixels > 0 ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "app/frame/QtTranslations.h"
 #include "app/frame/SkinStyle.h"
 #include "app/main_window/HandOverServer.h"
 #include "app/main_window/MainWindow.h"
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
         handOverServer.emplace(handOver);
 
     album::applySkin(app);
+    // Qt's own dialogs and menus speak Chinese with the rest of the program.
+    const album::QtTranslations qtTranslations;
     const QString programFolder = album::ProgramFolder();
     album::MainWindowOptions options;
     // Installed where the user may not write, the working tree goes to the

@@ -39,10 +39,11 @@ TEST(CompanionSoftwareTest, WindowAndButtons)
     QStringList texts;
     for (const QPushButton *button : f.dialog.findChildren<QPushButton *>())
         texts.append(button->text());
-    EXPECT_EQ(texts, QStringList({QStringLiteral("返         回"), QStringLiteral("LRC 歌词制作软件"),
+    EXPECT_EQ(texts, QStringList({QStringLiteral("返         回"), QStringLiteral("关闭"), QStringLiteral("LRC 歌词制作软件"),
                                   QStringLiteral("视频音乐转换软件"), QStringLiteral("图片格式转换软件"),
                                   QStringLiteral("视频音乐合并软件")}));
     EXPECT_EQ(f.dialog.backButton()->text(), QStringLiteral("返         回"));
+    EXPECT_EQ(f.dialog.closeButton()->text(), QStringLiteral("关闭"));
 
     // Every button is inside the body, wide enough for its caption, and none overlap.
     const QList<QPushButton *> buttons = f.dialog.findChildren<QPushButton *>();
@@ -137,15 +138,17 @@ TEST(CompanionSoftwareTest, ProgramThatFailsToStartIsTold)
               QStringList{CompanionPrograms::startFailedMessage(Companion::VideoAudioConverter, QStringLiteral("/bin/true"))});
 }
 
-TEST(CompanionSoftwareTest, BackButtonAndCloseMarkClose)
+TEST(CompanionSoftwareTest, BackCloseButtonsAndCloseMarkClose)
 {
-    {
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "返回" : "关闭");
         CompanionFixture f;
         f.dialog.open();
         ASSERT_TRUE(f.dialog.isVisible());
-        QTest::mouseClick(f.dialog.backButton(), Qt::LeftButton);
+        QTest::mouseClick(back ? f.dialog.backButton() : f.dialog.closeButton(), Qt::LeftButton);
         EXPECT_FALSE(f.dialog.isVisible());
         EXPECT_EQ(f.dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(f.desktop.started.isEmpty()) << "closing starts no companion";
     }
     {
         CompanionFixture f;

@@ -11,13 +11,14 @@
 
 namespace album::test {
 
-// Every visible label, button, list and group of a shown dialog lies inside the
-// dialog's body and inside its own parent, is at least as wide as its text
-// needs (labels that wrap: as tall as their lines need), and overlaps none of its visible siblings.
-inline void expectWidgetsFit(const SkinnedDialog &dialog)
+// Every visible label, button, list and group inside `body` lies inside it
+// and inside its own parent, is at least as wide as its text needs (labels
+// that wrap: as tall as their lines need), and overlaps none of its visible
+// siblings.
+inline void expectWidgetsFitIn(const QWidget &body)
 {
     QList<QWidget *> widgets;
-    for (QWidget *w : dialog.body()->findChildren<QWidget *>()) {
+    for (QWidget *w : body.findChildren<QWidget *>()) {
         if (w->isVisible()
             && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QListWidget *>(w)
                 || qobject_cast<QGroupBox *>(w)))
@@ -27,8 +28,8 @@ inline void expectWidgetsFit(const SkinnedDialog &dialog)
     for (QWidget *w : widgets) {
         const QString name = w->objectName() + QLatin1Char(' ') + w->metaObject()->className();
         SCOPED_TRACE(name.toStdString());
-        const QRect inBody(w->mapTo(dialog.body(), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(dialog.body()->rect().contains(inBody));
+        const QRect inBody(w->mapTo(&body, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(body.rect().contains(inBody));
         EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
         const auto *label = qobject_cast<QLabel *>(w);
         if (qobject_cast<QAbstractButton *>(w) || (label && !label->wordWrap())) {
@@ -47,5 +48,8 @@ inline void expectWidgetsFit(const SkinnedDialog &dialog)
         }
     }
 }
+
+// The same for a shown dialog's body.
+inline void expectWidgetsFit(const SkinnedDialog &dialog) { expectWidgetsFitIn(*dialog.body()); }
 
 }  // namespace album::test

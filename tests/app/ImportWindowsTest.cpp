@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/common/JobProgressWindow.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/frame/SkinMark.h"
 #include "app/common/ContentAreaPanel.h"
 
@@ -164,7 +165,7 @@ TEST(ImportWindowsTest, AddingPhotosShowsTheImportWindowUntilItClosesByItself)
         click(window.commandButton(MainCommand::AddPhotos));
 
         EXPECT_EQ(f.files.captions, QStringList{QStringLiteral("添加相片")});
-        EXPECT_EQ(f.files.filters, QStringList{QStringLiteral("添加相片文件(JPG) (*.jpg *.JPG)")});
+        EXPECT_EQ(f.files.filters, QStringList{photoFileDialogFilter()});
         EXPECT_EQ(watch.shows, 1);
         EXPECT_EQ(watch.caption, QStringLiteral("添加相片"));
         EXPECT_EQ(watch.grabbed, edition == Edition::Lite);

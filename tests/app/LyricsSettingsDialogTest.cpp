@@ -84,7 +84,8 @@ TEST(LyricsSettingsDialogTest, WritesItsSixSettingsIntoTheRowAndTheSampleFollows
         // The sample shows the choice at once, placed by the album's rule.
         const LyricsRenderStyle &sample = d.sample()->lineStyle();
         EXPECT_EQ(sample.colour, QColor(Qt::red));
-        EXPECT_EQ(sample.font.pixelSize(), 24);
+        EXPECT_EQ(sample.fontPoints, 24);
+        EXPECT_EQ(sample.font.pixelSize(), 32) << "24 points at 96 dpi";
         EXPECT_FALSE(sample.font.bold());
         EXPECT_TRUE(sample.font.italic());
         EXPECT_TRUE(sample.font.underline());
@@ -138,7 +139,8 @@ TEST(LyricsSettingsDialogTest, EachDefaultButtonRestoresItsSetting)
                 break;
             case Group::Size:
                 expected.size = standard.size;
-                EXPECT_EQ(d.sample()->lineStyle().font.pixelSize(), 10);
+                EXPECT_EQ(d.sample()->lineStyle().fontPoints, 10);
+                EXPECT_EQ(d.sample()->lineStyle().font.pixelSize(), 13);
                 break;
             case Group::FontStyle:
                 expected.bold = true;

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/frame/HintWindow.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/frame/MessageBoxDialog.h"
 #include "app/frame/SkinMark.h"
 #include "app/frame/SkinSheets.h"
@@ -248,7 +249,7 @@ TEST(MainWindowTest, AddingPhotosHidesTheEmptyPatternAndFillsTheLists)
     click(window.commandButton(MainCommand::AddPhotos));
     ASSERT_TRUE(waitFor([&] { return window.project().PhotoTable.rowCount() == 2; }, 20000));
     EXPECT_EQ(f.files.captions.value(0), QStringLiteral("添加相片"));
-    EXPECT_EQ(f.files.filters.value(0), QStringLiteral("添加相片文件(JPG) (*.jpg *.JPG)"));
+    EXPECT_EQ(f.files.filters.value(0), photoFileDialogFilter());
     EXPECT_FALSE(window.area(ContentArea::Photos)->patternVisible());
     EXPECT_EQ(window.area(ContentArea::Photos)->rowCount(), 2);
     EXPECT_EQ(window.informationColumn()->lineText(0), QStringLiteral("相片数量:2张"));

@@ -158,11 +158,14 @@ TEST(MusicLyricsTileGridTest, TheSelectedRowsPictureShowsInThePreview)
     const QSize box = column->previewBox();
     const int side = std::min(box.width(), box.height());
     ASSERT_GT(side, 0);
+    // A square of `side` window pixels, at the screen's device pixels.
+    const qreal ratio = column->previewPicture()->devicePixelRatioF();
     auto previewShows = [&](int row) {
-        const QImage expected = renderTilePreview(window.project(), TileKind::Music, row, box);
-        const QImage shown = column->previewPicture()->pixmap().toImage();
-        return !expected.isNull() && shown.size() == QSize(side, side) &&
-               shown.convertToFormat(expected.format()) == expected;
+        const QImage expected = renderTilePreview(window.project(), TileKind::Music, row, box, ratio);
+        const QPixmap picture = column->previewPicture()->pixmap();
+        const QImage shown = picture.toImage();
+        return !expected.isNull() && picture.deviceIndependentSize() == QSizeF(side, side) &&
+               picture.devicePixelRatio() == ratio && shown.convertToFormat(expected.format()) == expected;
     };
 
     clickTile(tileGrid(window, ContentArea::Music)->tile(2));

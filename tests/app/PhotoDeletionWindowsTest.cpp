@@ -3,6 +3,7 @@
 #include "DialogFit.h"
 
 #include "app/frame/ConfirmDialog.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/common/ContentAreaPanel.h"
 #include "app/common/InformationColumnView.h"
 #include "app/photos/PhotoRefillDialogs.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -278,7 +280,7 @@ TEST(PhotoDeletionWindowsTest, ANewPhotoOfTheWrongOrientationIsRefusedAndTheList
     chooseFromMenu(album.window(), *album.grid, 4, QStringLiteral("删除相片"));
     ASSERT_TRUE(script.finished());
     EXPECT_EQ(script.messages(), QStringList{QStringLiteral("添加的新相片不是横照片,请重新添加！")});
-    EXPECT_EQ(f.files.filters, (QStringList(2, QStringLiteral("添加相片文件(JPG) (*.jpg *.JPG)"))));
+    EXPECT_EQ(f.files.filters, (QStringList(2, photoFileDialogFilter())));
 
     // Photo 5 went; the new photo joined the album and took its slot.
     QStringList expected = album.photos;
@@ -356,6 +358,73 @@ TEST(PhotoDeletionWindowsTest, NothingSelectedIsRefusedAndDeletingAllBringsThePa
     EXPECT_EQ(project.settings.Edit_mobanleijia_sum, QStringLiteral("0"));
     EXPECT_EQ(window.state().Edit_xiangpian_down_id, QStringLiteral("wu"));
     expectPreviewReset(window);
+}
+
+// Clicks row `row` of the photo list view, with `modifiers` held.
+void clickPhotoListRow(TForm1 &window, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTableView *list = window.area(ContentArea::Photos)->listView();
+    const QRect cell = list->visualRect(list->model()->index(row, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+// Rows 1 and 3 of four single-photo photos, chosen with a click and a
+// Ctrl-click in the list view, go with one "删除"; the other two close up.
+TEST(PhotoDeletionWindowsTest, SeveralRowsSelectedInTheListGoTogether)
+{
+    MainWindowFixture f(Edition::Professional, QSize(1366, 768), false, handTrackedTimings());
+    TForm1 &window = *f.window;
+    Project &project = window.project();
+    const QStringList photos = f.writePhotos(4);
+    ASSERT_EQ(importPhotos(window, photos), 4);
+    const QList<QByteArray> thumbnails = thumbnailFiles(project);
+    const QByteArray thirdSlot = readBytes(project.paths().instanceFolder(3) + "picture_1.rar");
+    ContentAreaPanel *area = window.area(ContentArea::Photos);
+    window.showAreaList(ContentArea::Photos);
+    clickPhotoListRow(window, 1);
+    clickPhotoListRow(window, 3, Qt::ControlModifier);
+    EXPECT_EQ(area->selectedListRows(), (QList<int>{1, 3}));
+    {
+        ModalScript script({confirmDeletion(QStringLiteral("确定删除此张相片吗？"))});
+        QTest::mouseClick(area->button(AreaCommand::DeleteOne), Qt::LeftButton);
+        EXPECT_TRUE(script.finished());
+        EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('\n').toStdString();
+    }
+    EXPECT_EQ(column(project, PhotoCol::Location), (QStringList{photos[0], photos[2]}));
+    EXPECT_EQ(column(project, PhotoCol::InstanceFolder), (QStringList{"1", "2"}));
+    EXPECT_EQ(thumbnailFiles(project), (QList<QByteArray>{thumbnails[0], thumbnails[2]}));
+    EXPECT_EQ(readBytes(project.paths().instanceFolder(2) + "picture_1.rar"), thirdSlot);
+    EXPECT_FALSE(QDir(project.paths().instanceFolder(3)).exists());
+    EXPECT_EQ(area->rowCount(), 2);
+    EXPECT_EQ(photoGrid(window)->cellCount(), 2);
+    expectPreviewReset(window);
+}
+
+// Rows 1 and 4 of the pair album share instances 1 and 3. Row 4 is asked
+// first and its refill is cancelled; row 1 is then refilled at random and
+// goes. Row 4 stays where it was.
+TEST(PhotoDeletionWindowsTest, ACancelledRefillKeepsItsPhotoAndTheRowsBeforeItAreStillTaken)
+{
+    PairAlbum album;
+    TForm1 &window = album.window();
+    Project &project = album.project();
+    window.showAreaList(ContentArea::Photos);
+    clickPhotoListRow(window, 4);
+    clickPhotoListRow(window, 1, Qt::ControlModifier);
+    ModalScript script({confirmDeletion(QStringLiteral("确定删除此张相片吗？")),
+                        inChoiceDialog(&PhotoRefillChoiceDialog::cancelButton),
+                        inChoiceDialog(&PhotoRefillChoiceDialog::randomButton)});
+    QTest::mouseClick(window.area(ContentArea::Photos)->button(AreaCommand::DeleteOne), Qt::LeftButton);
+    ASSERT_TRUE(script.finished());
+    EXPECT_TRUE(script.messages().isEmpty()) << script.messages().join('\n').toStdString();
+
+    QStringList remaining = album.photos;
+    remaining.removeAt(1);
+    EXPECT_EQ(column(project, PhotoCol::Location), remaining);
+    EXPECT_EQ(column(project, PhotoCol::InstanceFolder), (QStringList{"1", "2", "2", "3", "3"}));
+    EXPECT_EQ(thumbnailFiles(project).size(), 5);
+    EXPECT_EQ(gridCaptions(*album.grid), listNames(project));
+    EXPECT_EQ(window.area(ContentArea::Photos)->rowCount(), 5);
 }
 
 }  // namespace

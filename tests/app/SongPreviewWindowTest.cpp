@@ -73,7 +73,8 @@ TEST(SongPreviewWindowTest, TheLyricsPreviewShowsTheLineOfEachSecondUntilTheSong
     f.at(10500);
     EXPECT_EQ(w.elapsedLabel()->text(), QStringLiteral("00:10"));
     EXPECT_EQ(w.panel()->text(), QStringLiteral("我在桥边等你"));
-    EXPECT_EQ(w.panel()->lineStyle().font.pixelSize(), 13) << "size 10 on the 679-wide panel";
+    EXPECT_EQ(w.panel()->lineStyle().fontPoints, 13) << "size 10 on the 679-wide panel";
+    EXPECT_EQ(w.panel()->lineStyle().font.pixelSize(), 17) << "13 points at 96 dpi";
     const QImage picture = w.panel()->grab().toImage();
     const QRect line = w.panel()->lineStyle().rect;
     int white = 0;

@@ -85,11 +85,20 @@ TEST(TextStylePickerTest, EachLookListsTheColoursFontsAndSizesItsWindowShows)
             SCOPED_TRACE(expected.name.toStdString());
             EXPECT_EQ(colour->itemText(i), variant.chineseColours ? expected.caption : expected.name);
             EXPECT_EQ(colour->itemData(i).toString(), expected.name);
-            const QImage swatch = colour->itemIcon(i).pixmap(14, 14).toImage();
-            ASSERT_EQ(swatch.size(), QSize(14, 14));
-            EXPECT_EQ(QColor(swatch.pixel(0, 0)), variant.swatchBorder);
-            EXPECT_EQ(QColor(swatch.pixel(13, 13)), variant.swatchBorder);
-            EXPECT_EQ(QColor(swatch.pixel(7, 7)), expected.colour);
+            // 14 x 14 window pixels at the screen's device pixels (ratio 2
+            // under the Scale2 tests): a one-pixel frame that covers its
+            // window pixels wholly, the colour inside.
+            const QPixmap picture = colour->itemIcon(i).pixmap(14, 14);
+            const int r = int(colour->devicePixelRatioF());
+            ASSERT_EQ(picture.devicePixelRatio(), r);
+            const QImage swatch = picture.toImage();
+            ASSERT_EQ(swatch.size(), QSize(14, 14) * r);
+            for (int d = 0; d < r; ++d) {
+                EXPECT_EQ(QColor(swatch.pixel(d, d)), variant.swatchBorder);
+                EXPECT_EQ(QColor(swatch.pixel(14 * r - 1 - d, 14 * r - 1 - d)), variant.swatchBorder);
+            }
+            EXPECT_EQ(QColor(swatch.pixel(r, 7 * r)), expected.colour);
+            EXPECT_EQ(QColor(swatch.pixel(7 * r, 7 * r)), expected.colour);
         }
         EXPECT_EQ(colour->itemText(15), variant.chineseColours ? QStringLiteral("白色") : QStringLiteral("clWhite"));
 

@@ -15,26 +15,36 @@
 
 namespace album::test {
 
-QStringList ScriptedFiles::openFiles(QWidget *, const QString &caption, const QString &filter,
-                                     const QStringList &preselect)
+ScriptedFiles::ScriptedFiles(const QString &settingsFile, UserFolders user)
+    : FileChooser(settingsFile, std::move(user))
+{
+}
+
+QStringList ScriptedFiles::askOpenFiles(QWidget *, const QString &caption, const QString &filter,
+                                        const QString &start, const QStringList &preselect)
 {
     captions.append(caption);
     filters.append(filter);
+    startFolders.append(start);
     preselected.append(preselect);
     return openAnswers.isEmpty() ? QStringList() : openAnswers.takeFirst();
 }
 
-QString ScriptedFiles::saveFile(QWidget *, const QString &caption, const QString &filter, const QString &)
+QString ScriptedFiles::askSaveFile(QWidget *, const QString &caption, const QString &filter, const QString &start,
+                                   const QString &suggestedName)
 {
     captions.append(caption);
     filters.append(filter);
+    startFolders.append(start);
+    suggested.append(suggestedName);
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
-QString ScriptedFiles::openFolder(QWidget *, const QString &caption)
+QString ScriptedFiles::askFolder(QWidget *, const QString &caption, const QString &start)
 {
     captions.append(caption);
     filters.append(QString());
+    startFolders.append(start);
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 

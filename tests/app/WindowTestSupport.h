@@ -19,20 +19,28 @@
 
 namespace album::test {
 
-// Answers the windows' file dialogs from a script.
+// Answers the windows' file dialogs from a script. The folders are
+// remembered in `settingsFile` (none: for the chooser's life) below `user`
+// (none: no user folders, so dialogs start in what was remembered only).
 class ScriptedFiles : public FileChooser {
 public:
-    QStringList openFiles(QWidget *parent, const QString &caption, const QString &filter,
-                          const QStringList &preselect) override;
-    QString saveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &suggested) override;
-    QString openFolder(QWidget *parent, const QString &caption) override;
+    explicit ScriptedFiles(const QString &settingsFile = {}, UserFolders user = {});
 
     QList<QStringList> openAnswers;  // taken from the front; none left: cancelled
     QStringList saveAnswers;
     QStringList folderAnswers;
     QStringList captions;            // every dialog asked for, in order
     QStringList filters;
-    QList<QStringList> preselected;
+    QStringList startFolders;        // the folder each dialog was asked to start in
+    QList<QStringList> preselected;  // of the open dialogs
+    QStringList suggested;           // of the save dialogs
+
+protected:
+    QStringList askOpenFiles(QWidget *parent, const QString &caption, const QString &filter, const QString &start,
+                             const QStringList &preselect) override;
+    QString askSaveFile(QWidget *parent, const QString &caption, const QString &filter, const QString &start,
+                        const QString &suggestedName) override;
+    QString askFolder(QWidget *parent, const QString &caption, const QString &start) override;
 };
 
 // While it lives, answers every modal window that opens: a message box is

@@ -3,6 +3,8 @@
 #include "core/effects/EffectSamplePicture.h"
 #include "core/project/TableColumns.h"
 
+#include "PhotoFormatFixtures.h"
+#include "PictureFixtures.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,24 @@ TEST(EffectSamplePictureTest, TheFirstReadablePhotoCoversTheAreaFromItsMiddle)
     // Scaled to the area's width, the middle fills it: green from edge to edge.
     for (const QPoint p : {QPoint(0, 0), QPoint(383, 0), QPoint(192, 108), QPoint(0, 215), QPoint(383, 215)})
         EXPECT_EQ(picture.pixel(p), qRgb(0, 255, 0)) << p.x() << "," << p.y();
+}
+
+TEST(EffectSamplePictureTest, APhoneHeicPhotoIsReadUprightToo)
+{
+    ProgramFolderFixture dir;
+    // Stored turned a quarter with a transform that shows it upright: a green
+    // portrait with a red top that the middle cut does not reach.
+    QImage upright(300, 600, QImage::Format_RGB888);
+    upright.fill(QColor(0, 200, 0));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x)
+            upright.setPixelColor(x, y, QColor(220, 0, 0));
+    const QString photo = dir.at(QStringLiteral("phone.heic"));
+    writeBytes(photo, heifBytes(storedForOrientation(upright, 6), HeifCodec::Hevc, 6));
+    const QImage picture = effectSamplePicture(photosAt({photo}), QSize(384, 216));
+    ASSERT_EQ(picture.size(), QSize(384, 216));
+    for (const QPoint p : {QPoint(2, 2), QPoint(381, 2), QPoint(192, 108), QPoint(2, 213)})
+        EXPECT_TRUE(closeTo(picture.pixel(p), QColor(0, 200, 0), 30)) << p.x() << "," << p.y();
 }
 
 TEST(EffectSamplePictureTest, WithoutAPhotoALandscapeIsDrawn)

@@ -50,34 +50,6 @@ TEST(FrameFileTest, WritesWhatThePictureShowsOverBlack)
     EXPECT_EQ(ReadBmp(path).pixel(1, 0), qRgb(7, 8, 9));
 }
 
-// The queue writes beside the caller; after wait() the file holds the last
-// frame posted, and a failed write is thrown by the next call.
-TEST(FrameFileTest, QueueWritesTheLastFrameAndReportsAFailedWriteLater)
-{
-    test::ProgramFolderFixture dir;
-    const QString path = dir.at(QStringLiteral("tp_load_1.bmp"));
-    FrameFileQueue queue;
-    QImage frame(64, 32, QImage::Format_RGB32);
-    for (int k = 0; k < 5; ++k) {
-        frame.fill(qRgb(10 * k, 0, 0));  // detaches from the copy being written
-        queue.post(frame, path);
-    }
-    queue.wait();
-    EXPECT_EQ(ReadBmp(path).pixel(63, 31), qRgb(40, 0, 0));
-
-    const QString missing = dir.at(QStringLiteral("no/folder/tp_load_1.bmp"));
-    queue.post(frame, missing);
-    try {
-        queue.post(frame, path);
-        FAIL() << "no error";
-    } catch (const PictureError &e) {
-        EXPECT_EQ(e.path(), missing);
-    }
-    queue.wait();  // the failure was reported once; nothing is pending
-    queue.post(frame, missing);
-    EXPECT_THROW(queue.wait(), PictureError);
-}
-
 TEST(FrameFileTest, UnwritablePathAndEmptyPictureNameTheFile)
 {
     test::ProgramFolderFixture dir;

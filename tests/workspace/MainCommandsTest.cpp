@@ -72,11 +72,21 @@ TEST(MainCommandsTest, AreaButtonsAndMenusWithSeparators)
     EXPECT_EQ(areaButtons(ContentArea::Photos).size(), 4);
     EXPECT_EQ(areaButtons(ContentArea::Music).size(), 9);
     EXPECT_EQ(areaButtons(ContentArea::Lyrics).size(), 10);
-    QStringList photoMenu;
-    for (const AreaCommandInfo &entry : areaMenu(ContentArea::Photos))
-        photoMenu << (entry.caption.isEmpty() ? QStringLiteral("-") : entry.caption);
-    EXPECT_EQ(photoMenu.join(QLatin1Char(',')), QStringLiteral("删除相片,全部删除,-,相片剪裁,-,图标格式,列表格式,-,预览效果"));
-    EXPECT_EQ(areaMenu(ContentArea::Lyrics).last().caption, QStringLiteral("歌词预览"));
+    const struct {
+        ContentArea area;
+        const char *entries;
+    } menus[] = {
+        {ContentArea::Photos, "删除相片,全部删除,-,相片剪裁,-,图标格式,列表格式,-,预览效果"},
+        {ContentArea::Music, "删除音乐,全部删除,-,手动绑定,自动绑定,-,手动解绑,全部解绑,-,图标格式,列表格式,-,音乐预览"},
+        {ContentArea::Lyrics,
+         "删除歌词,全部删除,-,手动绑定,自动绑定,-,手动解绑,全部解绑,-,图标格式,列表格式,-,歌词设置,-,歌词预览"},
+    };
+    for (const auto &m : menus) {
+        QStringList entries;
+        for (const AreaCommandInfo &entry : areaMenu(m.area))
+            entries << (entry.caption.isEmpty() ? QStringLiteral("-") : entry.caption);
+        EXPECT_EQ(entries.join(QLatin1Char(',')), QString::fromUtf8(m.entries));
+    }
 }
 
 TEST(AlbumWizardTest, ButtonsStepsAndDispatch)

@@ -96,6 +96,53 @@ TEST(MainWindowArrangementTest, LiteCommandRowAreaAndBar)
     EXPECT_EQ(a.albumPreviewSpan, QRect(1064, 665, 86, 40));
 }
 
+// The Lite row on the windows the layout rules make: the eight commands keep
+// their 105 pixels wherever that leaves "开始制作相册" room for its caption;
+// on narrower windows (the start layout of a 1024 x 600 screen) they narrow
+// evenly so that it still gets kLiteMakeAlbumMinWidth, and stop narrowing at
+// kLiteMinCommandWidth.
+TEST(MainWindowArrangementTest, LiteCommandRowLeavesRoomForMakingTheAlbum)
+{
+    const struct {
+        QSize screen;
+        LayoutMode mode;
+        int windowWidth;
+        int commandWidth;
+        int lastWidth;
+    } cases[] = {
+        {{1366, 768}, LayoutMode::Start, 1194, 105, 340},
+        {{1024, 768}, LayoutMode::Start, 1002, 105, 148},
+        {{1920, 1080}, LayoutMode::Start, 1240, 105, 386},
+        {{2560, 1440}, LayoutMode::Start, 1280, 105, 426},
+        {{1024, 600}, LayoutMode::FullScreen, 1024, 105, 170},
+        // 894 - 2 - 4 - 120 - 8 = 760 pixels for eight commands.
+        {{1024, 600}, LayoutMode::Start, 894, 95, 120},
+        {{1024, 600}, LayoutMode::Restored, 924, 98, 126},
+        {{1100, 700}, LayoutMode::Start, 961, 103, 123},
+    };
+    for (const auto &c : cases) {
+        const QSize window = mainWindowGeometry(Edition::Lite, c.mode, c.screen).size();
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(c.screen.width()).arg(c.screen.height()).arg(layoutModeWord(c.mode))
+                         .toStdString());
+        ASSERT_EQ(window.width(), c.windowWidth);
+        const MainWindowArrangement a = arrangeMainWindow(Edition::Lite, window);
+        ASSERT_EQ(a.commands.size(), 9);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(a.commands[i], QRect(4 + i * (c.commandWidth + 1), 60, c.commandWidth, 45)) << i;
+        EXPECT_EQ(a.commands[8], QRect(4 + 8 * (c.commandWidth + 1), 60, c.lastWidth, 45));
+        EXPECT_GE(a.commands[8].width(), kLiteMakeAlbumMinWidth);
+        EXPECT_EQ(a.commands[8].right() + 1, window.width() - 2);
+        // The areas still hang from the row's first command.
+        EXPECT_EQ(a.area.topLeft(), QPoint(4, 106));
+    }
+    // Narrower than any screen the rules cover: the eight stop at their least
+    // width and the last one takes what is left.
+    const MainWindowArrangement tiny = arrangeMainWindow(Edition::Lite, {700, 500});
+    EXPECT_EQ(tiny.commands[0].width(), kLiteMinCommandWidth);
+    EXPECT_EQ(tiny.commands[8].left(), 4 + 8 * (kLiteMinCommandWidth + 1));
+    EXPECT_EQ(tiny.commands[8].right() + 1, 698);
+}
+
 TEST(MainWindowArrangementTest, ProfessionalColumnAreaInformationAndBar)
 {
     const MainWindowArrangement a = arrangeMainWindow(Edition::Professional, {1194, 678});

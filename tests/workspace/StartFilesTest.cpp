@@ -17,7 +17,7 @@ namespace {
 TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
 {
     ProgramFolderFixture dir;
-    for (const char *name : {"a.jpg", "B.JPEG", "c d.jpg", "song.mp3", "SONG2.Mp3", "notes.txt", "x.png", "照片.jpg",
+    for (const char *name : {"a.jpg", "B.JPEG", "c d.jpg", "song.mp3", "SONG2.Mp3", "notes.txt", "x.png", "y.HEIC", "z.gif", "照片.jpg",
                              "旅行.vqalbum", "OLD.VQALBUM", "词.lrc", "K.KSC"})
         writeFile(dir.at(QStringLiteral("files/") + QString::fromUtf8(name)));
     QDir().mkpath(dir.at(QStringLiteral("files/folder.jpg")));
@@ -49,7 +49,9 @@ TEST(StartFilesTest, PhotosAndSongsByExtensionTheRestAsGiven)
          files + "OLD.VQALBUM"},
         {"missing album project", files + "gone.vqalbum", Case::Other, {}},
         {"text file", files + "notes.txt", Case::Other, {}},
-        {"other picture kind", files + "x.png", Case::Other, {}},
+        {"PNG photo", files + "x.png", Case::Photo, files + "x.png"},
+        {"HEIC photo, capitals", files + "y.HEIC", Case::Photo, files + "y.HEIC"},
+        {"other picture kind", files + "z.gif", Case::Other, {}},
         {"missing photo", files + "gone.jpg", Case::Other, {}},
         {"folder named like a photo", files + "folder.jpg", Case::Other, {}},
         {"web address", QStringLiteral("https://example.org/a.jpg"), Case::Other, {}},

@@ -16,6 +16,7 @@
 #include "core/music_lyrics/playback/SilentPlaybackClock.h"
 #include "core/platform/Notifier.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QListWidget>
@@ -65,6 +66,14 @@ void shootLyricsSettings(Gallery &gallery, TForm1 &window)
     changed.placeButton(QStringLiteral("youbian"))->click();
     changed.placeButton(QStringLiteral("shangmian"))->click();
     shootDialog(gallery, changed, QStringLiteral("pro-lyrics-settings-changed"));
+
+    // The largest size, italic and underlined, at the bottom left.
+    LyricsSettingsDialog largest(lyrics, 0, &window);
+    largest.sizeBox()->setCurrentIndex(largest.sizeBox()->findText(QStringLiteral("40")));
+    largest.italicBox()->click();
+    largest.underlineBox()->click();
+    largest.placeButton(QStringLiteral("zuobian"))->click();
+    shootDialog(gallery, largest, QStringLiteral("pro-lyrics-settings-size-40"));
 }
 
 void shootKaraoke(Gallery &gallery, TForm1 &window, RecordingNotifier &quiet)

@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QWheelEvent>
 
 #include <memory>
+#include <utility>
 
 namespace album::gallery {
 
@@ -87,6 +89,16 @@ void shootGrids(Gallery &gallery, TForm1 &window)
     MusicLyricsTileGrid *lyrics = gridOf(window, ContentArea::Lyrics);
     hoverAndSelect(lyrics, 0, 0);
     gallery.shoot(&window, QStringLiteral("pro-lyrics-grid"));
+
+    // The two areas' popup menus, open over their first tile.
+    for (const auto &[area, name] : {std::pair{ContentArea::Music, "music"}, std::pair{ContentArea::Lyrics, "lyrics"}}) {
+        window.showAreaTiles(area);
+        QMenu *menu = window.area(area)->menu();
+        menu->popup(gridOf(window, area)->tile(0)->mapToGlobal(QPoint(70, 70)));
+        settle(80);
+        gallery.shoot(menu, QStringLiteral("pro-%1-menu").arg(QLatin1String(name)));
+        menu->hide();
+    }
 
     const Project &project = window.project();
     const std::tuple<TileKind, const Table *, const char *> kinds[] = {

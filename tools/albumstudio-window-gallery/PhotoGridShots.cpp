@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <memory>
@@ -91,6 +93,16 @@ void shootPhotoGridWindows(Gallery &gallery, const GalleryAlbum &album)
     send(content, QEvent::MouseButtonRelease, start + QPoint(130, 60), Qt::LeftButton);
     window->showAreaList(ContentArea::Photos);
     gallery.shoot(window.get(), QStringLiteral("pro-photo-list"));
+    // Rows 2 and 4 chosen for "删除" together.
+    {
+        QTableView *list = area->listView();
+        list->selectionModel()->select(list->model()->index(1, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->selectionModel()->select(list->model()->index(3, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        gallery.shoot(area, QStringLiteral("pro-photo-list-two-selected"));
+        list->clearSelection();
+    }
     window->showAreaTiles(ContentArea::Photos);
 
     // The deletion question and the refill windows for photo 2.

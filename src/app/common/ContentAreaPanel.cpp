@@ -11,10 +11,13 @@
 #include "core/project/Project.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace album {
 
@@ -102,7 +105,8 @@ ContentAreaPanel::ContentAreaPanel(ContentArea area, const Project &project, Hin
     m_list->setObjectName(QLatin1String(listName(area)));
     m_list->setModel(m_model);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionMode(area == ContentArea::Photos ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
@@ -198,10 +202,23 @@ int ContentAreaPanel::rowCount() const { return m_model->rowCount(); }
 int ContentAreaPanel::selectedRow() const
 {
     if (listShowing()) {
-        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
+        const QItemSelectionModel *selection = m_list->selectionModel();
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid() && selection->isRowSelected(current.row(), QModelIndex()))
+            return current.row();
+        const QList<int> rows = selectedListRows();
+        return rows.isEmpty() ? -1 : rows.first();
     }
     return m_tiles ? m_tiles->selectedRow() : -1;
+}
+
+QList<int> ContentAreaPanel::selectedListRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_list->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void ContentAreaPanel::setPatternVisible(bool visible)

@@ -39,8 +39,12 @@ public:
     // Reloads the tiles and the list from the project's table.
     void reload();
     int rowCount() const;
-    // The selected row of the visible view, -1 for none.
+    // The selected row of the visible view, -1 for none. Of several rows
+    // selected in the list, the current one.
     int selectedRow() const;
+    // Every row selected in the list view, in table order (the photo list
+    // takes several rows with Shift and Ctrl; the others one).
+    QList<int> selectedListRows() const;
     // Shows the empty-area pattern (photo area only).
     void setPatternVisible(bool visible);
     bool patternVisible() const;

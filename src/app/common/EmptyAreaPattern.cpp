@@ -1,5 +1,6 @@
 #include "app/common/EmptyAreaPattern.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "core/workspace/MainWindowLayout.h"
 
 #include <QPainter>
@@ -9,8 +10,7 @@ namespace album {
 
 QPixmap EmptyAreaPattern::placeholder()
 {
-    QPixmap picture(180, 180);
-    picture.fill(Qt::transparent);
+    QPixmap picture = screenPixmap(QSize(180, 180));
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card(14.5, 14.5, 151, 151);

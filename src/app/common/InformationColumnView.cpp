@@ -1,5 +1,6 @@
 #include "app/common/InformationColumnView.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 
 #include <QLabel>
@@ -40,15 +41,14 @@ InformationPanelFrame::InformationPanelFrame(const QString &heading, QWidget *pa
 void InformationPanelFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
     p.fillRect(rect(), SkinColours::panel());
     QLinearGradient head(0, 0, 0, kHeadingHeight);
     head.setColorAt(0, QColor(74, 59, 39));
     head.setColorAt(1, QColor(44, 35, 24));
     p.fillRect(QRect(0, 0, width(), kHeadingHeight), head);
     p.setPen(SkinColours::frameLine());
-    p.drawRect(r);
-    p.drawLine(0, kHeadingHeight, width(), kHeadingHeight);
+    strokePixelFrame(p, rect());
+    strokePixelRow(p, 0, width(), kHeadingHeight);
     p.setPen(SkinColours::accent());
     QFont font = p.font();
     font.setBold(true);

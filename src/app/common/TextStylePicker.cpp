@@ -1,5 +1,6 @@
 #include "app/common/TextStylePicker.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "core/effects/CaptionEditing.h"
 #include "core/music_lyrics/style/LyricsSettingsCommand.h"
 #include "core/music_lyrics/style/StyleColours.h"
@@ -16,11 +17,11 @@ namespace {
 
 QIcon swatch(const QColor &colour, const QColor &border)
 {
-    QPixmap picture(14, 14);
+    QPixmap picture = screenPixmap(QSize(14, 14));
     picture.fill(colour);
     QPainter painter(&picture);
     painter.setPen(border);
-    painter.drawRect(0, 0, 13, 13);
+    strokePixelFrame(painter, QRect(0, 0, 14, 14));
     return QIcon(picture);
 }
 

@@ -1,5 +1,7 @@
 #include "app/common/TileListView.h"
 
+#include "app/frame/ScreenPixmap.h"
+
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -37,7 +39,7 @@ void TileListView::reload()
         const QString path = tiles.pictureFolder + tiles.picturePrefix + QString::number(i + 1) + QStringLiteral(".bmp");
         QPixmap picture;
         if (QFileInfo(path).isFile())
-            picture = QPixmap(path).scaled(m_list->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture = fittedScreenPixmap(QImage(path), m_list->iconSize());
         auto *item = new QListWidgetItem(QIcon(picture), tiles.captions[i], m_list);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }

@@ -1,5 +1,6 @@
 #include "app/effects/PictureEffectEditorDialog.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/effects/EditorWidgets.h"
 #include "app/effects/PictureEffectPreviewArea.h"
 
@@ -42,14 +43,7 @@ QComboBox *timePicker(const QString &name, const QStringList &entries, const QSt
 // A decoration on a dark tile, as the strip shows it.
 QIcon thumbnail(const QImage &picture)
 {
-    QPixmap tile(kThumbnail);
-    tile.fill(QColor(24, 20, 15));
-    if (!picture.isNull()) {
-        const QImage fitted = picture.scaled(kThumbnail - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&tile);
-        painter.drawImage((kThumbnail.width() - fitted.width()) / 2, (kThumbnail.height() - fitted.height()) / 2, fitted);
-    }
-    return QIcon(tile);
+    return QIcon(centredScreenPixmap(picture, kThumbnail, QColor(24, 20, 15), 3));
 }
 
 }  // namespace

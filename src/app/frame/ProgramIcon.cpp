@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace album {
 
 QImage programIconImage(int size)
@@ -59,6 +62,14 @@ QImage programIconImage(int size)
     p.setBrush(QColor(255, 246, 222));
     p.drawPath(play);
     return image;
+}
+
+QPixmap programIconPixmap(int size, qreal devicePixelRatio)
+{
+    const qreal ratio = std::max<qreal>(1.0, devicePixelRatio);
+    QPixmap picture = QPixmap::fromImage(programIconImage(int(std::ceil(size * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QIcon programIcon()

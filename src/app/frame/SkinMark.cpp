@@ -5,11 +5,11 @@
 
 namespace album {
 
-SkinMarkPicture::SkinMarkPicture(std::function<QPixmap(MarkState)> cut, QWidget *parent)
-    : QWidget(parent), m_cut(std::move(cut)), m_picture(m_cut(MarkState::Normal))
+SkinMarkPicture::SkinMarkPicture(Cut cut, QWidget *parent)
+    : QWidget(parent), m_cut(std::move(cut)), m_picture(m_cut(MarkState::Normal, devicePixelRatioF()))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(m_picture.size());
+    resize(m_picture.deviceIndependentSize().toSize());
 }
 
 void SkinMarkPicture::setState(MarkState state)
@@ -17,12 +17,15 @@ void SkinMarkPicture::setState(MarkState state)
     if (state == m_state)
         return;
     m_state = state;
-    m_picture = m_cut(state);
+    m_picture = m_cut(state, devicePixelRatioF());
     update();
 }
 
 void SkinMarkPicture::paintEvent(QPaintEvent *)
 {
+    // The window may have moved to a screen of another density.
+    if (m_picture.devicePixelRatio() != SkinSheets::sheetScale(devicePixelRatioF()))
+        m_picture = m_cut(m_state, devicePixelRatioF());
     QPainter painter(this);
     painter.drawPixmap(rect(), m_picture);
 }

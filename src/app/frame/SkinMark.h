@@ -8,12 +8,15 @@
 
 namespace album {
 
-// A mark's picture: one slice, re-cut from the sheet of its state.
+// A mark's picture: one slice, re-cut from the sheet of its state, for the
+// device pixel ratio it is painted at.
 class SkinMarkPicture : public QWidget {
     Q_OBJECT
 public:
-    // `cut` gives the slice of a state (a main-window mark or a dialog close mark).
-    SkinMarkPicture(std::function<QPixmap(MarkState)> cut, QWidget *parent);
+    // `cut` gives the slice of a state (a main-window mark or a dialog close
+    // mark) for a device pixel ratio.
+    using Cut = std::function<QPixmap(MarkState, qreal)>;
+    SkinMarkPicture(Cut cut, QWidget *parent);
 
     MarkState state() const { return m_state; }
     void setState(MarkState state);
@@ -22,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::function<QPixmap(MarkState)> m_cut;
+    Cut m_cut;
     QPixmap m_picture;
     MarkState m_state = MarkState::Normal;
 };

@@ -6,12 +6,30 @@ namespace album {
 
 namespace {
 
-const char *sheetResource(int index)
+QString sheetResource(int index, int scale)
 {
-    static const char *const names[] = {":/skin/jiemian_01.png",      ":/skin/jiemian_02.png",
-                                        ":/skin/jiemian_03.png",      ":/skin/xiao_jiemian_01.png",
-                                        ":/skin/xiao_jiemian_02.png", ":/skin/xiao_jiemian_03.png"};
-    return names[index];
+    static const char *const names[] = {"jiemian_01",      "jiemian_02",      "jiemian_03",
+                                        "xiao_jiemian_01", "xiao_jiemian_02", "xiao_jiemian_03"};
+    return QStringLiteral(":/skin/") + QLatin1String(names[index])
+           + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
+}
+
+// The sheet `index` at `scale`; a build without its sheets still shows a
+// plain dark frame.
+QImage loadSheet(int index, int scale)
+{
+    QImage sheet(sheetResource(index, scale));
+    if (sheet.size() != kSkinSheetSize * scale) {
+        sheet = QImage(kSkinSheetSize * scale, QImage::Format_ARGB32);
+        sheet.fill(QColor(29, 24, 18));
+    }
+    sheet.setDevicePixelRatio(scale);
+    return sheet;
+}
+
+QRect scaled(const QRect &rect, int scale)
+{
+    return {rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale};
 }
 
 SkinSheet largeSheet(MarkState state)
@@ -44,14 +62,8 @@ SkinSheet smallSheet(MarkState state)
 
 SkinSheets::SkinSheets()
 {
-    for (int i = 0; i < 6; ++i) {
-        m_sheets[i] = QImage(QString::fromLatin1(sheetResource(i)));
-        if (m_sheets[i].size() != kSkinSheetSize) {
-            // A build without its sheets still shows a plain dark frame.
-            m_sheets[i] = QImage(kSkinSheetSize, QImage::Format_ARGB32);
-            m_sheets[i].fill(QColor(29, 24, 18));
-        }
-    }
+    for (int i = 0; i < 6; ++i)
+        m_sheets[i] = loadSheet(i, 1);
 }
 
 const SkinSheets &SkinSheets::shared()
@@ -60,34 +72,48 @@ const SkinSheets &SkinSheets::shared()
     return sheets;
 }
 
-const QImage &SkinSheets::sheet(SkinSheet sheet) const { return m_sheets[int(sheet)]; }
-
-QPixmap SkinSheets::slice(SkinSlice slice, SkinSheet sheet) const
+const QImage &SkinSheets::sheet(SkinSheet sheet, int scale) const
 {
-    return QPixmap::fromImage(this->sheet(sheet).copy(skinSliceRect(slice)));
+    if (scale == 1)
+        return m_sheets[int(sheet)];
+    std::call_once(m_fineLoaded, [this] {
+        for (int i = 0; i < 6; ++i)
+            m_fineSheets[i] = loadSheet(i, 2);
+    });
+    return m_fineSheets[int(sheet)];
 }
 
-QPixmap SkinSheets::markSlice(SkinSlice slice, MarkState state) const
+QPixmap SkinSheets::slice(SkinSlice slice, SkinSheet sheet, qreal devicePixelRatio) const
 {
-    return this->slice(slice, largeSheet(state));
+    const int scale = sheetScale(devicePixelRatio);
+    QPixmap picture = QPixmap::fromImage(this->sheet(sheet, scale).copy(scaled(skinSliceRect(slice), scale)));
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
-QPixmap SkinSheets::dialogCloseSlice(MarkState state) const
+QPixmap SkinSheets::markSlice(SkinSlice slice, MarkState state, qreal devicePixelRatio) const
 {
-    return slice(SkinSlice::DialogClose, smallSheet(state));
+    return this->slice(slice, largeSheet(state), devicePixelRatio);
 }
 
-QPixmap SkinSheets::barPicture(const QVector<BarStripCopy> &copies, int width) const
+QPixmap SkinSheets::dialogCloseSlice(MarkState state, qreal devicePixelRatio) const
 {
-    QPixmap picture(width, MainSkin::kBarHeight);
+    return slice(SkinSlice::DialogClose, smallSheet(state), devicePixelRatio);
+}
+
+QPixmap SkinSheets::barPicture(const QVector<BarStripCopy> &copies, int width, qreal devicePixelRatio) const
+{
+    const int scale = sheetScale(devicePixelRatio);
+    QPixmap picture(width * scale, MainSkin::kBarHeight * scale);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (const BarStripCopy &copy : copies) {
-        const QImage &source = sheet(copy.highlighted ? SkinSheet::LargeHover : SkinSheet::LargeNormal);
+        const QImage &source = sheet(copy.highlighted ? SkinSheet::LargeHover : SkinSheet::LargeNormal, scale);
         QRect strip = skinBarStrip(copy.sourceX);
         if (copy.width >= 0)
             strip.setWidth(copy.width);
-        painter.drawImage(QPoint(copy.destX, 0), source, strip);
+        painter.drawImage(QPoint(copy.destX, 0), source, scaled(strip, scale));
     }
     return picture;
 }

@@ -23,6 +23,7 @@ QString skinStyleSheet()
     return QStringLiteral(R"(
 QWidget { color: #ece2ce; }
 QDialog, QWidget#dialogBody { background: transparent; }
+QFileDialog { background: #262019; }
 QPushButton {
     color: #f3e6c4; border: 1px solid #7a6036; border-radius: 3px; padding: 2px 8px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a3b27, stop:1 #2c2318);

@@ -19,7 +19,8 @@ SkinnedDialog::SkinnedDialog(const QString &caption, QSize size, QWidget *parent
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_body(new QWidget(this)),
       m_title(new QLabel(caption, this)),
-      m_closePicture(new SkinMarkPicture([](MarkState s) { return SkinSheets::shared().dialogCloseSlice(s); }, this)),
+      m_closePicture(new SkinMarkPicture(
+          [](MarkState s, qreal ratio) { return SkinSheets::shared().dialogCloseSlice(s, ratio); }, this)),
       m_closeHit(new SkinMarkHit(m_closePicture, this))
 {
     setModal(true);
@@ -64,17 +65,22 @@ void SkinnedDialog::paintEvent(QPaintEvent *)
     const int w = width();
     const int h = height();
     painter.fillRect(rect(), SkinColours::dialogBody());
-    const QPixmap left = skin.slice(SkinSlice::DialogTitleLeft, SkinSheet::SmallNormal);
-    const QPixmap middle = skin.slice(SkinSlice::DialogTitleMiddle, SkinSheet::SmallNormal);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap left = skin.slice(SkinSlice::DialogTitleLeft, SkinSheet::SmallNormal, ratio);
+    const QPixmap middle = skin.slice(SkinSlice::DialogTitleMiddle, SkinSheet::SmallNormal, ratio);
+    const QSize leftSize = skinSliceRect(SkinSlice::DialogTitleLeft).size();
     const int closeWidth = skinSliceRect(SkinSlice::DialogClose).width();
     painter.drawPixmap(0, 0, left);
-    painter.drawPixmap(QRect(left.width(), 0, std::max(0, w - closeWidth - left.width()), left.height()), middle);
-    const QPixmap bottom = skin.slice(SkinSlice::DialogBottom, SkinSheet::SmallNormal);
+    painter.drawPixmap(QRect(leftSize.width(), 0, std::max(0, w - closeWidth - leftSize.width()), leftSize.height()),
+                       middle);
+    const QPixmap bottom = skin.slice(SkinSlice::DialogBottom, SkinSheet::SmallNormal, ratio);
     painter.drawPixmap(QRect(0, h - bottomEdgeHeight(), w, bottomEdgeHeight()), bottom);
-    // A hairline down both sides joins the title to the bottom edge.
-    painter.setPen(SkinColours::frameLine());
-    painter.drawLine(0, titleHeight(), 0, h - bottomEdgeHeight());
-    painter.drawLine(w - 1, titleHeight(), w - 1, h - bottomEdgeHeight());
+    // A hairline down both sides joins the title to the bottom edge; filled,
+    // not stroked, so that on a finer screen it covers its whole pixel
+    // column and nothing beside it.
+    const int sideHeight = h - bottomEdgeHeight() - titleHeight() + 1;
+    painter.fillRect(QRect(0, titleHeight(), 1, sideHeight), SkinColours::frameLine());
+    painter.fillRect(QRect(w - 1, titleHeight(), 1, sideHeight), SkinColours::frameLine());
 }
 
 void SkinnedDialog::resizeEvent(QResizeEvent *event)

@@ -45,7 +45,10 @@ void AreaCommandRunner::runPhotoCommand(AreaCommand command)
         m_window.showAreaList(ContentArea::Photos);
         break;
     case AreaCommand::DeleteOne:
-        DeleteSelectedPhoto(m_window.context(), selectedRow(ContentArea::Photos));
+        if (m_window.area(ContentArea::Photos)->listShowing())
+            DeleteSelectedPhotos(m_window.context(), m_window.area(ContentArea::Photos)->selectedListRows());
+        else
+            DeleteSelectedPhoto(m_window.context(), selectedRow(ContentArea::Photos));
         break;
     case AreaCommand::DeleteAll:
         DeleteEveryPhoto(m_window.context());

@@ -65,36 +65,50 @@ void BottomBar::arrange(const MainWindowArrangement &a)
 void BottomBar::highlight(int label)
 {
     m_highlighted = label;
+    buildBarPicture();
+    update();
+}
+
+void BottomBar::buildBarPicture()
+{
+    const int label = m_highlighted;
     const SkinSheets &skin = SkinSheets::shared();
-    QPixmap bar(m_arrangement.bar.width(), m_arrangement.bar.height());
+    const qreal ratio = devicePixelRatioF();
+    const int scale = SkinSheets::sheetScale(ratio);
+    const QRect barRect(QPoint(0, 0), m_arrangement.bar.size());
+    QPixmap bar(barRect.size() * scale);
+    bar.setDevicePixelRatio(scale);
     QPainter painter(&bar);
     // Left of a shifted strip the bar continues plain.
-    painter.drawPixmap(bar.rect(), skin.slice(SkinSlice::BarJoint, SkinSheet::LargeNormal));
+    painter.drawPixmap(barRect, skin.slice(SkinSlice::BarJoint, SkinSheet::LargeNormal, ratio));
     // "预览相册" lies beyond the strip's spans: its own part is lit when painted.
     const int strip = label == int(BottomLabel::AlbumPreview) ? -1 : label;
-    painter.drawPixmap(0, 0, skin.barPicture(bottomBarCopies(strip, m_spanOffset), bar.width()));
+    painter.drawPixmap(0, 0, skin.barPicture(bottomBarCopies(strip, m_spanOffset), barRect.width(), ratio));
     painter.end();
     m_bar = bar;
-    update();
 }
 
 void BottomBar::paintEvent(QPaintEvent *)
 {
     const SkinSheets &skin = SkinSheets::shared();
+    const qreal ratio = devicePixelRatioF();
+    // The window may have moved to a screen of another density.
+    if (m_bar.devicePixelRatio() != SkinSheets::sheetScale(ratio))
+        buildBarPicture();
     QPainter painter(this);
     painter.fillRect(rect(), QColor(29, 24, 18));
     const int top = m_arrangement.bar.y();
     painter.drawPixmap(m_arrangement.bar.topLeft() - QPoint(0, top), m_bar);
     const auto draw = [&](const QRect &where, SkinSlice slice) {
         if (where.width() > 0)
-            painter.drawPixmap(where.translated(0, -top), skin.slice(slice, SkinSheet::LargeNormal));
+            painter.drawPixmap(where.translated(0, -top), skin.slice(slice, SkinSheet::LargeNormal, ratio));
     };
     draw(m_arrangement.barJoint, SkinSlice::BarJoint);
     draw(m_arrangement.barEnd, SkinSlice::BarEnd);
     draw(m_arrangement.barColumn, SkinSlice::BarColumn);
     if (m_highlighted == int(BottomLabel::AlbumPreview) && !m_arrangement.albumPreviewSpan.isEmpty())
         painter.drawPixmap(m_arrangement.albumPreviewSpan.translated(0, -top),
-                           skin.slice(SkinSlice::BarJoint, SkinSheet::LargeHover));
+                           skin.slice(SkinSlice::BarJoint, SkinSheet::LargeHover, ratio));
 }
 
 }  // namespace album

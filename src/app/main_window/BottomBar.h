@@ -51,6 +51,8 @@ protected:
 
 private:
     void highlight(int label);
+    // Builds the bar picture for the lit label and the bar's device pixel ratio.
+    void buildBarPicture();
 
     Edition m_edition;
     QVector<BarLabel *> m_labels;

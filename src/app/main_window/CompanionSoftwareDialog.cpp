@@ -36,7 +36,8 @@ CompanionSoftwareDialog::CompanionSoftwareDialog(const QString &programFolder, D
       m_programFolder(programFolder),
       m_desktop(desktop),
       m_notifier(notifier),
-      m_back(new QPushButton(companionBackButtonText(), body()))
+      m_back(new QPushButton(companionBackButtonText(), body())),
+      m_close(new QPushButton(companionCloseButtonText(), body()))
 {
     setObjectName(QStringLiteral("TForm50"));
 
@@ -61,14 +62,17 @@ CompanionSoftwareDialog::CompanionSoftwareDialog(const QString &programFolder, D
     }
 
     m_back->setObjectName(QStringLiteral("Button_fanhui"));
-    m_back->setFont(font);
-    m_back->setFixedSize(150, 34);
-    m_back->setAutoDefault(false);
-    connect(m_back, &QPushButton::clicked, this, &QDialog::reject);
-
+    m_close->setObjectName(QStringLiteral("Button_guanbi"));
     auto *backRow = new QHBoxLayout;
+    backRow->setSpacing(36);
     backRow->addStretch();
-    backRow->addWidget(m_back);
+    for (QPushButton *button : {m_back, m_close}) {
+        button->setFont(font);
+        button->setFixedSize(150, 34);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        backRow->addWidget(button);
+    }
     backRow->addStretch();
 
     auto *layout = new QVBoxLayout(body());

@@ -13,7 +13,8 @@ class DesktopServices;
 class Notifier;
 
 // "歌词/图片/视频软件": four buttons that start the companion programs named in
-// companion-software.ini of the program folder, and "返         回". The file is
+// companion-software.ini of the program folder, then "返         回" and "关闭",
+// which both close the window like its close mark. The file is
 // read again at every press, so an edit takes effect without a restart.
 class CompanionSoftwareDialog : public SkinnedDialog {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
 
     QPushButton *companionButton(Companion companion) const { return m_buttons.value(static_cast<int>(companion)); }
     QPushButton *backButton() const { return m_back; }
+    QPushButton *closeButton() const { return m_close; }
 
     // Starts the companion's program, or tells why it cannot.
     void startCompanion(Companion companion);
@@ -33,6 +35,7 @@ private:
     Notifier &m_notifier;
     QHash<int, QPushButton *> m_buttons;
     QPushButton *m_back;
+    QPushButton *m_close;
 };
 
 }  // namespace album

@@ -20,6 +20,7 @@
 #include "app/frame/HoverHint.h"
 #include "app/frame/FileChooser.h"
 #include "app/frame/ProgramIcon.h"
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 
 #include "core/render/PlayerCheck.h"
@@ -119,7 +120,7 @@ TForm1::TForm1(Edition edition, const QString &programFolder, const MainWindowOp
     setWindowTitle(mainWindowCaption());
     setWindowIcon(programIcon());
     if (!m_options.files)
-        m_ownFiles = std::make_unique<FileChooser>();
+        m_ownFiles = std::make_unique<FileChooser>(FolderMemory::userSettingsFile());
     if (!m_options.desktop)
         m_ownDesktop = std::make_unique<DesktopServices>();
     m_files = m_options.files ? m_options.files : m_ownFiles.get();
@@ -333,7 +334,7 @@ void TForm1::runStartupSequence()
     m_editionLabel->show();
     m_editionLabel->raise();
     m_icon->setGeometry(1, 10, 32, 32);
-    m_icon->setPixmap(QPixmap::fromImage(programIconImage(32)));
+    m_icon->setPixmap(programIconPixmap(32, devicePixelRatioF()));
     m_icon->show();
     m_icon->raise();
     QFont nameFont = labelFont;
@@ -510,7 +511,7 @@ void TForm1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), SkinColours::mainWindow());
     painter.setPen(SkinColours::frameLine());
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    strokePixelFrame(painter, rect());
 }
 
 void TForm1::runCommand(MainCommand command)

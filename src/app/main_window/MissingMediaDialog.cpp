@@ -50,7 +50,7 @@ MissingMediaDialog::MissingMediaDialog(ProjectMedia &media, FileChooser &files, 
 
 void MissingMediaDialog::search()
 {
-    const QString folder = m_files.openFolder(this, QStringLiteral("查找文件所在的文件夹"));
+    const QString folder = m_files.openFolder(this, FileKind::MediaFolders, QStringLiteral("查找文件所在的文件夹"));
     if (folder.isEmpty())
         return;
     const int found = SearchMissingMedia(m_media, folder);

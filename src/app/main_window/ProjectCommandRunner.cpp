@@ -147,7 +147,7 @@ void ProjectCommandRunner::newAlbum()
 
 void ProjectCommandRunner::openProject()
 {
-    const QStringList files = m_window.files().openFiles(&m_window, QStringLiteral("打开相册工程"),
+    const QStringList files = m_window.files().openFiles(&m_window, FileKind::Projects, QStringLiteral("打开相册工程"),
                                                          QString::fromUtf8(kProjectFilter));
     if (!files.isEmpty())
         openProjectFile(files.first());
@@ -255,7 +255,7 @@ QString ProjectCommandRunner::askSaveName(const QString &caption)
     const QString suggested = m_session.file().isEmpty() ? m_session.albumName() + ProjectFileExtension()
                                                          : m_session.file();
     QString file =
-        m_window.files().saveFile(&m_window, caption, QString::fromUtf8(kProjectFilter), suggested);
+        m_window.files().saveFile(&m_window, FileKind::Projects, caption, QString::fromUtf8(kProjectFilter), suggested);
     if (!file.isEmpty() && !file.endsWith(ProjectFileExtension(), Qt::CaseInsensitive))
         file += ProjectFileExtension();
     return file;

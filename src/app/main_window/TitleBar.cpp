@@ -50,7 +50,8 @@ TitleBar::TitleBar(QWidget *window) : QWidget(window)
     for (TitleMark mark : {TitleMark::StartLayout, TitleMark::Restore, TitleMark::FullScreen, TitleMark::Close}) {
         const SkinSlice slice = markSlice(mark);
         Mark m;
-        m.picture = new SkinMarkPicture([slice](MarkState s) { return SkinSheets::shared().markSlice(slice, s); }, this);
+        m.picture = new SkinMarkPicture(
+            [slice](MarkState s, qreal ratio) { return SkinSheets::shared().markSlice(slice, s, ratio); }, this);
         m.picture->setObjectName(QLatin1String(markName(mark)));
         m_marks[mark] = m;
     }
@@ -90,10 +91,11 @@ SkinMarkPicture *TitleBar::markPicture(TitleMark mark) const { return m_marks.at
 void TitleBar::paintEvent(QPaintEvent *)
 {
     const SkinSheets &skin = SkinSheets::shared();
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
-    painter.drawPixmap(m_titleLeft, skin.slice(SkinSlice::TitleLeft, SkinSheet::LargeNormal));
+    painter.drawPixmap(m_titleLeft, skin.slice(SkinSlice::TitleLeft, SkinSheet::LargeNormal, ratio));
     if (m_titleMiddle.width() > 0)
-        painter.drawPixmap(m_titleMiddle, skin.slice(SkinSlice::TitleMiddle, SkinSheet::LargeNormal));
+        painter.drawPixmap(m_titleMiddle, skin.slice(SkinSlice::TitleMiddle, SkinSheet::LargeNormal, ratio));
 }
 
 bool TitleBar::onTitle(QPoint pos) const { return m_titleLeft.contains(pos) || m_titleMiddle.contains(pos); }

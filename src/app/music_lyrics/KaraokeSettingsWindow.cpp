@@ -289,8 +289,9 @@ void KaraokeSettingsWindow::importScripts()
 {
     const QString sample = m_project.paths().sampleFolder() + QStringLiteral("甜蜜蜜.ksc");
     const QStringList chosen =
-        m_files.openFiles(this, QStringLiteral("导入卡拉OK歌词"),
-                          fileDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)|*.ksc;")), {sample});
+        m_files.openFiles(this, FileKind::KaraokeScripts, QStringLiteral("导入卡拉OK歌词"),
+                          fileDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)|*.ksc;")), {sample},
+                          AlbumFoldersOf(m_project));
     if (chosen.isEmpty())
         return;
     importScriptFiles(chosen);

@@ -41,7 +41,10 @@ void importTiles(AppContext &context, TileImport kind, const QString &caption, c
                  const QString &sample, ContentArea area)
 {
     const QString preselect = context.project().paths().sampleFolder() + sample;
-    importTileFiles(context, kind, context.files().openFiles(&context.window(), caption, fileDialogFilter(filter), {preselect}),
+    const FileKind files = kind == TileImport::Music ? FileKind::Songs : FileKind::Lyrics;
+    importTileFiles(context, kind,
+                    context.files().openFiles(&context.window(), files, caption, fileDialogFilter(filter), {preselect},
+                                              AlbumFoldersOf(context.project())),
                     area);
 }
 

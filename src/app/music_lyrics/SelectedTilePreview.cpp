@@ -5,7 +5,11 @@
 #include "core/music_lyrics/MusicLyricsFiles.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace album {
 
@@ -30,7 +34,7 @@ QString tilePreviewCaption(TileKind kind)
 
 QString emptyPreviewCaption() { return QStringLiteral("        缩略图预览"); }
 
-QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize box)
+QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize box, qreal ratio)
 {
     const int side = std::min(box.width(), box.height());
     const QString path = picturePath(project, kind, row);
@@ -39,7 +43,10 @@ QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize b
     const QImage picture(path);
     if (picture.isNull())
         return {};
-    return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int pixels = int(std::ceil(side * ratio));
+    QImage shown = picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }
 
 bool ShowSelectedTilePreview(AppContext &context, TileKind kind, int row)
@@ -52,7 +59,9 @@ bool ShowSelectedTilePreview(AppContext &context, TileKind kind, int row)
     if (!QFileInfo(picturePath(context.project(), kind, row)).isFile())
         return false;
     InformationColumnView *column = context.areas().informationColumn();
-    const QImage preview = renderTilePreview(context.project(), kind, row, column->previewBox());
+    const QImage preview =
+        renderTilePreview(context.project(), kind, row, column->previewBox(),
+                          column->previewPicture()->devicePixelRatioF());
     column->setPreview(QPixmap::fromImage(preview), tilePreviewCaption(kind));
     return true;
 }

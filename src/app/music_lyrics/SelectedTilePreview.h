@@ -17,8 +17,9 @@ QString emptyPreviewCaption();              // "        缩略图预览"
 
 // The tile picture of music or lyrics row `row` (from 0) as the preview
 // shows it: a square of the box's width, or of its height when that is
-// smaller. Null when the picture does not exist or the box is empty.
-QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize box);
+// smaller, in window pixels, made at the device pixels of `ratio`. Null when
+// the picture does not exist or the box is empty.
+QImage renderTilePreview(const Project &project, TileKind kind, int row, QSize box, qreal ratio = 1.0);
 
 // Shows row `row`'s tile picture in the preview with its caption; row -1
 // means the first row. Nothing happens without rows or without the picture.

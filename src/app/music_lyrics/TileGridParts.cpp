@@ -1,5 +1,6 @@
 #include "app/music_lyrics/TileGridParts.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 #include "core/music_lyrics/grid/TileGridLayout.h"
 
@@ -25,7 +26,10 @@ void GridTile::setPicture(const QPixmap &picture)
 void GridTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPoint topLeft((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    // The tile pictures have their own pixels: on a finer screen they are enlarged smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize shown = m_picture.deviceIndependentSize().toSize();
+    const QPoint topLeft((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawPixmap(topLeft, m_picture);
 }
 
@@ -41,8 +45,8 @@ void TileFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QPen pen(m_colour, 1, Qt::DotLine);
     painter.setPen(pen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    strokePixelFrame(painter, rect());
+    strokePixelFrame(painter, rect().adjusted(1, 1, -1, -1));
 }
 
 ScrollBarPicture::ScrollBarPicture(ScrollBarPart part, const QString &name, QWidget *parent)

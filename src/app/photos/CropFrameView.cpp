@@ -1,5 +1,6 @@
 #include "app/photos/CropFrameView.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 
 #include <QKeyEvent>
@@ -114,7 +115,7 @@ void CropFrameView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), SkinColours::panel());
     painter.setPen(SkinColours::frameLine());
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    strokePixelFrame(painter, rect());
     if (!hasPhoto()) {
         painter.setPen(SkinColours::text());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);

@@ -6,9 +6,11 @@
 
 #include "app/frame/ConfirmDialog.h"
 #include "app/frame/FileChooser.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "app/common/AppContext.h"
 
 #include "core/photos/deletion/PhotoDeletion.h"
+#include "core/photos/deletion/PhotoRowsDeletion.h"
 #include "core/photos/import/ImportJob.h"
 #include "core/photos/deletion/PhotoRefill.h"
 #include "core/templates/RandomIndex.h"
@@ -19,8 +21,8 @@ namespace album {
 
 void AddPhotos(AppContext &context)
 {
-    const QStringList files = context.files().openFiles(&context.window(), QStringLiteral("添加相片"),
-                                                       fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+    const QStringList files = context.files().openFiles(&context.window(), FileKind::Photos, QStringLiteral("添加相片"),
+                                                       photoFileDialogFilter());
     ImportPhotoFiles(context, files);
 }
 
@@ -44,31 +46,38 @@ void showDeletion(AppContext &context)
     context.refreshAreas();
 }
 
-// Fills the slot of the shared photo of `row` through the refill windows.
-void refillAndDelete(AppContext &context, int row)
+// Fills the slot of the shared photo of `row` through the refill windows;
+// true when the photo was replaced and is gone.
+bool refillAndDelete(AppContext &context, int row)
 {
     Project &project = context.project();
-    const RefillRunner refill = [&context, &project, row](RefillMode mode, const QString &file) {
+    bool gone = false;
+    const RefillRunner refill = [&context, &project, row, &gone](RefillMode mode, const QString &file) {
         PhotoRefillWindow refilling(project, context.notifier(), row, mode, file, &context.window());
         refilling.exec();
-        if (refilling.refilled())
+        if (refilling.refilled()) {
+            gone = true;
             showDeletion(context);
+        }
         refilling.tellNotices();
         return refilling.refilled();
     };
     PhotoRefillChoiceDialog choice(project, row, context.files(), context.notifier(), refill, ClockSeededRandom(),
                                    &context.window());
     choice.exec();
+    return gone;
 }
 
 }  // namespace
 
-void DeleteSelectedPhoto(AppContext &context, int row)
+void DeleteSelectedPhoto(AppContext &context, int row) { DeleteSelectedPhotos(context, {row}); }
+
+void DeleteSelectedPhotos(AppContext &context, const QList<int> &rows)
 {
     Project &project = context.project();
     if (project.PhotoList.isEmpty())
         return;
-    if (row < 0 || row >= project.PhotoTable.rowCount()) {
+    if (PhotoRowsLastFirst(rows, project.PhotoTable.rowCount()).isEmpty()) {
         context.notifier().MessageBox(QStringLiteral("没有选中相片文件！"));
         return;
     }
@@ -76,16 +85,10 @@ void DeleteSelectedPhoto(AppContext &context, int row)
                  QStringLiteral("取消")))
         return;
     ResetSelectedPhotoPreview(context);
-    switch (DeletePhoto(project, row)) {
-    case DeleteResult::Removed:
+    const PhotoRowsDeletion outcome =
+        DeletePhotoRows(project, rows, [&context](int row) { return refillAndDelete(context, row); });
+    if (outcome.removed > 0)
         showDeletion(context);
-        break;
-    case DeleteResult::NeedsRefill:
-        refillAndDelete(context, row);
-        break;
-    case DeleteResult::NotDeleted:
-        break;
-    }
 }
 
 void DeleteEveryPhoto(AppContext &context)

@@ -1,5 +1,6 @@
 #include "app/photos/PhotoCropDialog.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/photos/CropFrameView.h"
 
 #include "core/photos/crop/CropPreview.h"
@@ -32,12 +33,7 @@ QIcon thumbnailIcon(const QString &path)
     const QImage thumbnail(path);
     if (thumbnail.isNull())
         return {};
-    QPixmap icon(kIconSize);
-    icon.fill(Qt::transparent);
-    const QImage fitted = thumbnail.scaled(kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&icon);
-    painter.drawImage((kIconSize.width() - fitted.width()) / 2, (kIconSize.height() - fitted.height()) / 2, fitted);
-    return QIcon(icon);
+    return QIcon(centredScreenPixmap(thumbnail, kIconSize, Qt::transparent));
 }
 
 QPushButton *makeButton(const QString &text, const QString &name, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "app/photos/PhotoGridContent.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/photos/PhotoGrid.h"
 
 #include "app/frame/SkinStyle.h"
@@ -24,8 +25,8 @@ void drawFrame(QPainter &painter, const QRect &cell, const QColor &colour)
     QPen pen(colour, 1, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    painter.drawRect(cell.adjusted(1, 1, -2, -2));
+    strokePixelFrame(painter, cell);
+    strokePixelFrame(painter, cell.adjusted(1, 1, -1, -1));
 }
 
 }  // namespace
@@ -50,7 +51,9 @@ void PhotoGridContent::paintPicture(QPainter &painter, int i) const
     const QSize shown = picture.size().boundedTo(cell.size());
     const QRect source(QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
     const QPoint at(cell.left() + (cell.width() - shown.width()) / 2, cell.top() + (cell.height() - shown.height()) / 2);
-    painter.drawPixmap(at, picture, source);
+    // Thumbnails have their own pixels: on a finer screen they are enlarged smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(at, shown), picture, source);
 }
 
 void PhotoGridContent::paintCaption(QPainter &painter, int i) const

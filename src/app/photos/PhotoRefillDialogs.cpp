@@ -1,12 +1,13 @@
 #include "app/photos/PhotoRefillDialogs.h"
 
 #include "app/frame/FileChooser.h"
+#include "app/frame/PhotoFileFilter.h"
 #include "core/platform/ChineseFonts.h"
 #include "core/platform/Notifier.h"
 
 #include "core/project/PhotoList.h"
 #include "core/photos/deletion/RefillCandidates.h"
-#include "core/image/JpegInfo.h"
+#include "core/image/PhotoReader.h"
 #include "core/image/PictureError.h"
 #include "core/project/Project.h"
 
@@ -111,13 +112,13 @@ void PhotoRefillListDialog::refillFromList()
 void PhotoRefillListDialog::refillFromNewFile()
 {
     const QStringList chosen =
-        m_files.openFiles(this, QStringLiteral("添加相片"), fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+        m_files.openFiles(this, FileKind::Photos, QStringLiteral("添加相片"), photoFileDialogFilter());
     if (chosen.isEmpty())
         return;
     const QString file = chosen.first();
     QSize size;
     try {
-        size = ReadJpegInfo(file).displayedSize();
+        size = ReadPhotoInfo(file).displayedSize();
     } catch (const PictureError &) {
     }
     if (!size.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "app/photos/ScrollBarPictures.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/frame/SkinStyle.h"
 #include "core/photos/grid/GridArrangement.h"
 
@@ -13,7 +14,7 @@ namespace album {
 
 QPixmap scrollCapPicture(bool up)
 {
-    QPixmap picture(kScrollCapSize);
+    QPixmap picture = screenPixmap(kScrollCapSize);
     picture.fill(SkinColours::panel());
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -32,7 +33,7 @@ QPixmap scrollCapPicture(bool up)
 QPixmap scrollThumbPicture(int height)
 {
     const int h = std::max(1, height);
-    QPixmap picture(kScrollThumbWidth, h);
+    QPixmap picture = screenPixmap(QSize(kScrollThumbWidth, h));
     picture.fill(SkinColours::panel());
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);

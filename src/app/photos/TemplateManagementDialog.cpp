@@ -1,5 +1,6 @@
 #include "app/photos/TemplateManagementDialog.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "app/photos/TemplateTilePictures.h"
 
 #include "core/photos/pictures/GridThumbnail.h"
@@ -59,8 +60,7 @@ QString templateToolTip(const QStringList &row)
 // The photos of an instance side by side, from their grid thumbnails.
 QPixmap instanceIcon(const Project &project, const TemplateInstance &instance)
 {
-    QPixmap icon(kInstanceIcon);
-    icon.fill(Qt::transparent);
+    QPixmap icon = screenPixmap(kInstanceIcon);
     QPainter painter(&icon);
     int x = 0;
     for (int i = 0; i < instance.photoRows.size() && i < kThumbnailsShown; ++i) {
@@ -69,9 +69,7 @@ QPixmap instanceIcon(const Project &project, const TemplateInstance &instance)
         if (thumbnail.isNull()) {
             painter.fillRect(cell.adjusted(2, 2, -2, -2), kTileBackdrop);
         } else {
-            const QImage shown = thumbnail.scaled(cell.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawImage(cell.x() + (cell.width() - shown.width()) / 2,
-                              cell.y() + (cell.height() - shown.height()) / 2, shown);
+            drawCentred(painter, cell, fittedScreenPixmap(thumbnail, cell.size()));
         }
         x += kThumbnailSide + 3;
     }
@@ -214,16 +212,17 @@ QPixmap TemplateManagementDialog::tilePicture(int row) const
     if (m_pictures->has(row))
         return m_pictures->picture(row);
     // Until the picture is there (or when it cannot be made): the number on a plain tile.
-    QPixmap tile(tilePictureSize());
+    QPixmap tile = screenPixmap(tilePictureSize());
     tile.fill(kTileBackdrop);
     QPainter painter(&tile);
     painter.setPen(QColor(120, 96, 54));
-    painter.drawRect(tile.rect().adjusted(0, 0, -1, -1));
+    const QRect box(QPoint(0, 0), tilePictureSize());
+    strokePixelFrame(painter, box);
     painter.setPen(QColor(236, 226, 206));
     const QString number = QStringLiteral("模板 ")
                            + QString::number(TemplateDisplayNumber(m_project.TemplateTable.row(row)));
     const QString state = m_pictures->failed(row) ? QStringLiteral("无法预览") : QStringLiteral("正在生成预览…");
-    painter.drawText(tile.rect(), Qt::AlignCenter, number + QLatin1Char('\n') + state);
+    painter.drawText(box, Qt::AlignCenter, number + QLatin1Char('\n') + state);
     return tile;
 }
 

@@ -1,12 +1,14 @@
 #include "app/photos/TemplateTilePictures.h"
 
+#include "app/frame/ScreenPixmap.h"
 #include "core/templates/TemplateSampleFrame.h"
 
 #include <QThread>
 
 namespace album {
 
-TemplateTilePictures::TemplateTilePictures(QSize size, QObject *parent) : QObject(parent), m_size(size)
+TemplateTilePictures::TemplateTilePictures(QSize size, QObject *parent)
+    : QObject(parent), m_size(size), m_ratio(screenPixelRatio()), m_pixels(screenPixmap(size, m_ratio).size())
 {
     m_thread.reset(QThread::create([this] { work(); }));
     m_thread->setObjectName(QStringLiteral("TemplateTilePictures"));
@@ -60,7 +62,7 @@ void TemplateTilePictures::work()
                 return;
             next = m_queue.takeFirst();
         }
-        const SampleFrame frame = RenderTemplateSampleFrame(next.second, m_size, scratch);
+        const SampleFrame frame = RenderTemplateSampleFrame(next.second, m_pixels, scratch);
         // Delivered on the user-interface thread; dropped if this object is gone by then.
         QMetaObject::invokeMethod(
             this, [this, row = next.first, picture = frame.picture, error = frame.error] { deliver(row, picture, error); },
@@ -72,8 +74,11 @@ void TemplateTilePictures::deliver(int row, const QImage &picture, const QString
 {
     if (picture.isNull())
         m_failures.insert(row, error.isEmpty() ? QStringLiteral("no picture") : error);
-    else
-        m_pictures.insert(row, QPixmap::fromImage(picture));
+    else {
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        pixmap.setDevicePixelRatio(m_ratio);
+        m_pictures.insert(row, pixmap);
+    }
     Q_EMIT pictureReady(row);
 }
 

@@ -27,6 +27,8 @@ namespace album {
 class TemplateTilePictures : public QObject {
     Q_OBJECT
 public:
+    // Pictures of `size` window pixels, rendered at the device pixels of the
+    // screen (screenPixelRatio()).
     explicit TemplateTilePictures(QSize size, QObject *parent = nullptr);
     ~TemplateTilePictures() override;
 
@@ -57,6 +59,8 @@ private:
     void deliver(int row, const QImage &picture, const QString &error);
 
     QSize m_size;
+    qreal m_ratio = 1.0;
+    QSize m_pixels;  // m_size at m_ratio
     QTemporaryDir m_scratch;
     QHash<int, QPixmap> m_pictures;
     QHash<int, QString> m_failures;

@@ -118,7 +118,7 @@ void OpeningVideoDialog::chooseVideo()
     for (const QString &filter : OpeningVideoChoice::fileFilters())
         filters.append(fileDialogFilter(filter));
     const QStringList chosen =
-        m_files.openFiles(this, QStringLiteral("选择片头视频"), filters.join(QStringLiteral(";;")),
+        m_files.openFiles(this, FileKind::OpeningVideos, QStringLiteral("选择片头视频"), filters.join(QStringLiteral(";;")),
                           m_choice.isSet() ? QStringList{m_choice.path()} : QStringList{});
     if (chosen.isEmpty())
         return;

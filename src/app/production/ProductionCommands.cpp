@@ -81,8 +81,8 @@ void ProduceVideoAlbum(AppContext &context, const QString &type)
     if (sizes.choice().offersCodecChoice())
         SetMp4CodecSetting(context.project().settings, sizes.choice().codec());
     const QString name =
-        context.files().saveFile(&context.window(), QStringLiteral("保存相册"), fileDialogFilter(typeOutput.filter),
-                                 context.project().settings.LastOutputFolder);
+        context.files().saveFile(&context.window(), FileKind::Albums, QStringLiteral("保存相册"),
+                                 fileDialogFilter(typeOutput.filter), {}, AlbumFoldersOf(context.project()));
     if (name.isEmpty())
         return;
     const bool lite = context.edition() == Edition::Lite;
@@ -98,9 +98,9 @@ void ProducePictureSequence(AppContext &context)
     if (!chooseSize(context, sizes, type))
         return;
     const QString format = sizes.choice().pictureFormat();
-    const QString name = context.files().saveFile(&context.window(), QStringLiteral("保存序列图片"),
-                                                 fileDialogFilter(PictureSequenceFilter(format)),
-                                                 context.project().settings.LastOutputFolder);
+    const QString name = context.files().saveFile(&context.window(), FileKind::Albums, QStringLiteral("保存序列图片"),
+                                                 fileDialogFilter(PictureSequenceFilter(format)), {},
+                                                 AlbumFoldersOf(context.project()));
     if (name.isEmpty())
         return;
     AlbumOutput output;

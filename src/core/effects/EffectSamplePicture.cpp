@@ -1,5 +1,8 @@
 #include "core/effects/EffectSamplePicture.h"
 
+#include "core/image/PhotoFileFormat.h"
+#include "core/image/PhotoReader.h"
+#include "core/image/PictureError.h"
 #include "core/project/TableColumns.h"
 
 #include <QImageReader>
@@ -12,11 +15,25 @@ namespace album {
 
 namespace {
 
+// The photo upright: a JPEG through QtGui as always, the other formats
+// through the photo reader (QtGui reads none of HEIF, WebP or TIFF here).
+QImage uprightPhoto(const QString &path, QSize size)
+{
+    if (DetectPhotoFileFormat(path) == PhotoFileFormat::Jpeg) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        return reader.read();
+    }
+    try {
+        return DecodePhotoFile(path, size).picture;
+    } catch (const PictureError &) {
+        return {};
+    }
+}
+
 QImage coverFrom(const QString &path, QSize size)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage photo = reader.read();
+    const QImage photo = uprightPhoto(path, size);
     if (photo.isNull())
         return {};
     const QImage scaled = photo.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);

@@ -1,41 +1,16 @@
 #include "core/image/ExifOrientation.h"
 
+#include "core/image/ExifTiff.h"
+
 #include <cstdint>
 
 namespace album {
 
 namespace {
 
-constexpr int kExifHeaderLength = 6;  // "Exif\0\0"
+constexpr int kExifHeaderLength = exif::kExifHeaderLength;
 constexpr std::uint16_t kOrientationTag = 0x0112;
-constexpr std::uint16_t kTypeShort = 3;
-constexpr int kEntryLength = 12;
-
-// Reads TIFF numbers in the byte order of the TIFF header, inside bounds.
-class TiffReader {
-public:
-    TiffReader(const char *data, qsizetype size, bool bigEndian) : m_data(data), m_size(size), m_bigEndian(bigEndian) {}
-
-    bool has(qint64 offset, qint64 length) const { return offset >= 0 && length >= 0 && offset + length <= m_size; }
-
-    std::uint16_t u16(qint64 offset) const
-    {
-        const auto b0 = std::uint16_t(std::uint8_t(m_data[offset]));
-        const auto b1 = std::uint16_t(std::uint8_t(m_data[offset + 1]));
-        return m_bigEndian ? std::uint16_t(b0 << 8 | b1) : std::uint16_t(b1 << 8 | b0);
-    }
-
-    std::uint32_t u32(qint64 offset) const
-    {
-        const std::uint32_t hi = u16(offset), lo = u16(offset + 2);
-        return m_bigEndian ? (hi << 16 | lo) : (lo << 16 | hi);
-    }
-
-private:
-    const char *m_data;
-    qsizetype m_size;
-    bool m_bigEndian;
-};
+constexpr std::uint16_t kTypeShort = exif::kTypeShort;
 
 void putU16(QByteArray &out, std::uint16_t value, bool bigEndian)
 {
@@ -58,38 +33,16 @@ void putU32(QByteArray &out, std::uint32_t value, bool bigEndian)
 
 int ExifOrientationFromApp1(const QByteArray &payload)
 {
-    if (payload.size() < kExifHeaderLength + 8 || !payload.startsWith(QByteArray("Exif\0\0", kExifHeaderLength)))
+    const exif::TiffFields fields(payload);
+    if (!fields.valid())
         return 1;
-    const char *tiff = payload.constData() + kExifHeaderLength;
-    const qsizetype size = payload.size() - kExifHeaderLength;
-
-    bool bigEndian = false;
-    if (tiff[0] == 'I' && tiff[1] == 'I')
-        bigEndian = false;
-    else if (tiff[0] == 'M' && tiff[1] == 'M')
-        bigEndian = true;
-    else
+    const qint64 entry = fields.findEntry(fields.firstIfd(), kOrientationTag);
+    if (entry < 0)
         return 1;
-    const TiffReader reader(tiff, size, bigEndian);
-    if (reader.u16(2) != 42)
+    if (fields.u16(entry + 2) != kTypeShort || fields.u32(entry + 4) < 1)
         return 1;
-
-    const qint64 ifd = reader.u32(4);
-    if (!reader.has(ifd, 2))
-        return 1;
-    const int entries = reader.u16(ifd);
-    for (int i = 0; i < entries; ++i) {
-        const qint64 entry = ifd + 2 + qint64(i) * kEntryLength;
-        if (!reader.has(entry, kEntryLength))
-            return 1;
-        if (reader.u16(entry) != kOrientationTag)
-            continue;
-        if (reader.u16(entry + 2) != kTypeShort || reader.u32(entry + 4) < 1)
-            return 1;
-        const int value = reader.u16(entry + 8);  // a single SHORT sits left-justified in the value field
-        return value >= 1 && value <= 8 ? value : 1;
-    }
-    return 1;
+    const int value = fields.u16(entry + 8);  // a single SHORT sits left-justified in the value field
+    return value >= 1 && value <= 8 ? value : 1;
 }
 
 QByteArray MakeExifOrientationApp1(int orientation, bool bigEndian)

@@ -89,32 +89,4 @@ void FrameFileWriter::write(const QImage &frame, const QString &path)
         throw PictureError(path, QStringLiteral("无法写入文件（%1）").arg(systemErrorText(errno)));
 }
 
-FrameFileQueue::~FrameFileQueue()
-{
-    if (m_pending.valid())
-        m_pending.wait();
-}
-
-void FrameFileQueue::post(const QImage &frame, const QString &path)
-{
-    wait();
-    m_pending = std::async(std::launch::async, [this, frame, path]() -> std::optional<PictureError> {
-        try {
-            m_writer.write(frame, path);
-        } catch (const PictureError &e) {
-            return e;
-        }
-        return std::nullopt;
-    });
-}
-
-void FrameFileQueue::wait()
-{
-    if (!m_pending.valid())
-        return;
-    const std::optional<PictureError> error = m_pending.get();
-    if (error)
-        throw *error;
-}
-
 }  // namespace album

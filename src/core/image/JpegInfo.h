@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 
@@ -9,6 +10,7 @@ namespace album {
 struct JpegInfo {
     QSize storedSize;     // width and height as the pixels are stored
     int orientation = 1;  // Exif orientation 1..8 (1 when the photo has none)
+    QDateTime taken;      // Exif DateTimeOriginal (else DateTime); invalid when none
 
     // Orientations 5 to 8 turn the picture by a quarter: a file browser shows it
     // with width and height exchanged.

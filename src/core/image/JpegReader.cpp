@@ -1,5 +1,6 @@
 #include "core/image/JpegReader.h"
 
+#include "core/image/ExifDate.h"
 #include "core/image/ExifOrientation.h"
 #include "core/image/JpegErrorManager.h"
 #include "core/image/PictureError.h"
@@ -101,6 +102,7 @@ JpegReader::JpegReader(const QString &path) : m_state(std::make_unique<State>())
         if (!payload.startsWith(QByteArray("Exif\0\0", 6)))
             continue;
         s.info.orientation = ExifOrientationFromApp1(payload);
+        s.info.taken = ExifDateTakenFromApp1(payload);
         break;
     }
 }

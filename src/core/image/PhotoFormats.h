@@ -4,8 +4,8 @@
 
 namespace album {
 
-// The extensions of the photo files the program imports, in lower case and
-// without the dot; a file name's extension matches in any case.
+// The file name suffixes of the photos the album takes, in lower case and
+// without the dot, in the order the file dialogs offer them.
 QStringList photoFileSuffixes();
 
 }  // namespace album

@@ -4,6 +4,8 @@
 #include "core/image/JpegReader.h"
 #include "core/image/PictureError.h"
 #include "core/image/PictureOrientation.h"
+#include "core/image/PhotoFileFormat.h"
+#include "core/image/PhotoReader.h"
 
 #include <stdexcept>
 
@@ -13,6 +15,8 @@ QImage ShellThumbnail(const QString &path, int width, int height)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("thumbnail size must be positive");
+    if (DetectPhotoFileFormat(path) != PhotoFileFormat::Jpeg)
+        return ResamplePicture(DecodePhotoFile(path, QSize(width, height)).picture, width, height);
     JpegReader reader(path);
     const JpegInfo &info = reader.info();
     // Scale and resample in stored orientation, then turn the small result.

@@ -3,7 +3,9 @@
 #include "core/image/BmpFile.h"
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
+#include "core/image/ReplaceFile.h"
 #include "core/production/LargeSlotPictures.h"
+#include "core/photos/pictures/SlotPicture.h"
 #include "core/production/TemplatePlayList.h"
 #include "core/project/Project.h"
 #include "core/render/TemplateSequence.h"
@@ -72,8 +74,11 @@ void AlbumComposition::startSequence()
     m_sequence->setSecondPlayer(!m_previewing);
     // Above 1920 x 1080 the templates show slot pictures made at the album's scale.
     QStringList problems;
-    m_sequence->setDetailPictures(PrepareLargeSlotPictures(m_project, SlotDetailScale(m_composeSize),
-                                                           m_files.largeSlotFolder, &problems));
+    DetailPictures detail =
+        PrepareLargeSlotPictures(m_project, SlotDetailScale(m_composeSize), m_files.largeSlotFolder, &problems);
+    // The templates' "cover" assets keep the faces when they cut a slot picture.
+    detail.faces = SlotPictureFaces(m_project);
+    m_sequence->setDetailPictures(std::move(detail));
     for (const QString &problem : problems) {
         if (m_callbacks.problem)
             m_callbacks.problem(problem);
@@ -195,7 +200,9 @@ void AlbumComposition::restoreHandOver(int nextTemplate)
     if (file.open(QIODevice::ReadOnly) && file.readAll() == *kept)
         return;
     file.close();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*kept) != kept->size()) {
+    try {
+        ReplaceFileContents(m_files.handOverPicture, *kept);
+    } catch (const PictureError &) {
         if (m_callbacks.problem)
             m_callbacks.problem(m_files.handOverPicture + QStringLiteral(" : 无法写入"));
     }

@@ -52,7 +52,7 @@ DetailPictures PrepareLargeSlotPictures(const Project &project, double scale, co
             const QString target = folder + QLatin1Char('/') + row[PhotoCol::InstanceFolder] + QLatin1Char('/')
                                    + row[PhotoCol::SlotPicture] + QStringLiteral(".jpg");
             EnsureFolder(QFileInfo(target).path());
-            WriteJpeg(SlotPictureAtScale(row, project.settings, photo, scale), target, kSlotPictureJpegQuality);
+            WriteJpeg(SlotPictureAtScale(row, project.settings, photo, scale, FacesOfRow(project, row)), target, kSlotPictureJpegQuality);
             detail.files.insert(detailPictureKey(slotPicture), target);
         } catch (const PictureError &e) {
             if (problems)

@@ -122,12 +122,13 @@ void ProductionJob::foreignTemplate(const QString &movie)
 void ProductionJob::ComposeFrame()
 {
     try {
+        // Every entry of the picture list names the frame file; the encoder
+        // takes the frame from memory, so the file is not written again.
         m_writtenFrame = m_composition->composeNext();
-        m_frameQueue.post(m_writtenFrame, m_files.frameFile);
         if (m_callbacks.frame)
             m_callbacks.frame(m_writtenFrame, m_openingFrames + m_composition->albumFrame());
     } catch (const PictureError &e) {
-        // Without its frame file the album cannot go on.
+        // A frame whose hand-over picture cannot be written ends the album.
         m_writeError = QString::fromStdString(e.what());
         m_errorLog.add(m_writeError);
         if (m_encoding)
@@ -186,8 +187,8 @@ ProductionOutcome ProductionJob::run()
             m_callbacks.step(value, maximum);
     };
     callbacks.pump = [this] { pump(); };
-    // The encoder takes the frame just written from memory instead of
-    // decoding the file again.
+    // The encoder takes the frame just composed from memory; the frame file
+    // keeps the black opening picture.
     callbacks.pictureMemory = [this](const QString &path, QImage *picture) {
         if (m_opening && path == m_openingPath) {
             *picture = m_opening->picture();
@@ -256,12 +257,6 @@ void ProductionJob::FinishProduction()
         m_encoding->AbortConversion();
     if (m_composition)
         m_composition->settle();
-    try {
-        m_frameQueue.wait();
-    } catch (const PictureError &e) {
-        m_writeError = QString::fromStdString(e.what());
-        m_errorLog.add(m_writeError);
-    }
     m_files.removeWorkFiles();
     if (m_composition)
         m_composition->finish();

@@ -2,7 +2,6 @@
 
 #include "core/production/AlbumOutput.h"
 #include "core/production/EncodingJob.h"
-#include "core/image/FrameFile.h"
 #include "core/production/AlbumComposition.h"
 #include "core/render/FrameOverlay.h"
 #include "core/production/ProductionFiles.h"
@@ -129,14 +128,13 @@ private:
     NumberedLog m_loadLog;
     NumberedLog m_errorLog;
     EncoderLog m_encoderLog;
-    QImage m_writtenFrame;          // what the frame file holds now
-    FrameFileQueue m_frameQueue;    // the frame file, written beside the encoder
+    QImage m_writtenFrame;  // the frame the encoder takes next
     long long m_overallValue = 0;
     long long m_overallMaximum = 0;
     int m_stepValue = 0;
     bool m_stopRequested = false;
     bool m_foreignTemplate = false;
-    QString m_writeError;  // the frame file could not be written
+    QString m_writeError;  // a frame could not be composed
 };
 
 }  // namespace album

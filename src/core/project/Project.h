@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/project/PhotoFaces.h"
 #include "core/project/PhotoList.h"
 #include "core/project/TemplateLibrary.h"
 #include "core/project/Edition.h"
@@ -35,6 +36,8 @@ public:
     Table TemplatePlayTable{templateRunTableCaptions()};
     // The visible list form of the photo table, rebuilt after every change of it.
     Table PhotoList{photoListCaptions()};
+    // The faces found in the photos, by photo file.
+    PhotoFaces faces;
 
     ProjectSettings settings;
     TemplateLibrary library;

@@ -2,6 +2,7 @@
 
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
+#include "core/image/ReplaceFile.h"
 #include "core/render/MovieFrameOverBlack.h"
 
 #include <QFile>
@@ -67,9 +68,11 @@ QString FrameComposer::writeHandOver(const QImage &movieFrame, const HandOverFil
                                   : picture.scaled(m_frameSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_writer.write(shaped, files.bmp);
         BmpToJpeg(files.bmp, files.jpeg);
-        QFile::remove(files.picture);
-        if (!QFile::copy(files.jpeg, files.picture))
+        // Replaced in one step: a movie loading ahead never reads half a picture.
+        QFile jpeg(files.jpeg);
+        if (!jpeg.open(QIODevice::ReadOnly))
             return files.picture + QStringLiteral(" : 无法写入");
+        ReplaceFileContents(files.picture, jpeg.readAll());
     } catch (const PictureError &e) {
         return QString::fromStdString(e.what());
     }

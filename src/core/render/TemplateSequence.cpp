@@ -18,11 +18,13 @@ namespace {
 // a worker thread while the player loads the same movie. Nothing when its
 // load fails or its pictures are not all readable.
 std::unique_ptr<TemplatePlayer> loadHelperPlayer(QSize frameSize, QSize layout, const DetailPictures &detail,
-                                                 const QString &movie)
+                                                 const QString &movie,
+                                                 std::shared_ptr<const std::atomic<bool>> cancel = nullptr)
 {
     auto helper = std::make_unique<TemplatePlayer>(frameSize);
     helper->setLayoutFrame(layout);
     helper->setDetailPictures(detail);
+    helper->setLoadCancel(std::move(cancel));
     if (loadTemplateMovie(*helper, movie) != TemplateMovieLoad::Loaded)
         return nullptr;
     helper->poll();
@@ -137,8 +139,12 @@ void TemplateSequence::dropLoadAhead()
                                          return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
                                      }),
                       m_abandoned.end());
-    if (m_ahead.valid())
+    if (m_ahead.valid()) {
+        // Given up: it stops at its next step instead of taking the cores a
+        // seek's own load needs.
+        m_aheadCancel->store(true);
         m_abandoned.push_back(std::move(m_ahead));
+    }
     m_aheadIndex = -1;
 }
 
@@ -157,13 +163,14 @@ void TemplateSequence::loadAhead()
         m_callbacks.handOver(m_player->FrameNum(m_player->TotalFrames() - 1), next);
     const QString movie = next < m_movies.templates.size() ? m_movies.templates[next] : m_movies.closing;
     m_aheadIndex = next;
+    m_aheadCancel = std::make_shared<std::atomic<bool>>(false);
     m_ahead = std::async(std::launch::async, [frameSize = m_frameSize, layout = m_layoutFrame, detail = m_detail,
-                                              movie, second = m_secondPlayer] {
+                                              movie, second = m_secondPlayer, cancel = m_aheadCancel] {
         std::future<std::unique_ptr<TemplatePlayer>> helper;
         if (second)
-            helper = std::async(std::launch::async, loadHelperPlayer, frameSize, layout, detail, movie);
+            helper = std::async(std::launch::async, loadHelperPlayer, frameSize, layout, detail, movie, cancel);
         LoadedAhead loaded;
-        loaded.player = loadHelperPlayer(frameSize, layout, detail, movie);
+        loaded.player = loadHelperPlayer(frameSize, layout, detail, movie, cancel);
         if (helper.valid())
             loaded.helper = helper.get();
         return loaded;
@@ -309,7 +316,7 @@ void TemplateSequence::loadNext()
         }
         std::future<std::unique_ptr<TemplatePlayer>> helper;
         if (m_secondPlayer)
-            helper = std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, m_detail, movie);
+            helper = std::async(std::launch::async, loadHelperPlayer, m_frameSize, m_layoutFrame, m_detail, movie, nullptr);
         const bool loaded = loadMovie(movie);
         if (loaded || m_closingLoaded) {
             m_played.append(movie);

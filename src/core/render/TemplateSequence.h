@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -175,6 +176,7 @@ private:
     bool m_secondPlayer = true;
     int m_aheadIndex = -1;  // the template it is for (the number of templates: the closing movie)
     std::future<LoadedAhead> m_ahead;
+    std::shared_ptr<std::atomic<bool>> m_aheadCancel;  // turned on when the load is given up
     // Loads given up by a seek; they end on their own and are waited for last.
     std::vector<std::future<LoadedAhead>> m_abandoned;
 };

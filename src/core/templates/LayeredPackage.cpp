@@ -26,12 +26,23 @@ QByteArray readWhole(const QString &path)
     return bytes;
 }
 
-void writeLayer(const QString &path, const QByteArray &bytes)
+// The payload: replaced in one step, so a movie or text being read is never
+// half written.
+void writePayload(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QString error;
     if (!writeWhole(path, bytes, error))
         throw PackageError(path, QStringLiteral("cannot write: ") + error);
+}
+
+// A scratch layer: nothing reads it, so it is written plainly, without the
+// one-step replacement and the flush to disk a payload gets.
+void writeScratchLayer(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw PackageError(path, QStringLiteral("cannot write: ") + file.errorString());
 }
 
 }  // namespace
@@ -69,16 +80,15 @@ QByteArray UnwrapAll(const QByteArray &package, const QString &file)
 
 void UnwrapPackage(const QString &source, const QString &scratchBase, const QString &target)
 {
-    QString current = source;
-    QByteArray layer = readWhole(current);
+    QByteArray layer = readWhole(source);
+    QDir().mkpath(QFileInfo(scratchBase).path());
     for (int k = 1; k < kLayerCount; ++k) {
         // Any damage is reported against the package the user installed.
         UnwrapLayer(layer, source);
-        current = scratchBase + QLatin1Char('-') + QString::number(k) + QStringLiteral(".rar");
-        writeLayer(current, layer);
+        writeScratchLayer(scratchBase + QLatin1Char('-') + QString::number(k) + QStringLiteral(".rar"), layer);
     }
     UnwrapLayer(layer, source);
-    writeLayer(target, layer);
+    writePayload(target, layer);
 }
 
 QByteArray WrapLayer(const QByteArray &payload)
@@ -105,7 +115,7 @@ QByteArray Pack(const QByteArray &payload, int layers)
 
 void WritePackage(const QByteArray &payload, const QString &target, int layers)
 {
-    writeLayer(target, Pack(payload, layers));
+    writePayload(target, Pack(payload, layers));
 }
 
 }  // namespace album::LayeredPackage

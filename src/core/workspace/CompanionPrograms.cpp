@@ -60,6 +60,8 @@ QString companionWindowCaption() { return QStringLiteral("歌词/图片/视频�
 
 QString companionBackButtonText() { return QStringLiteral("返         回"); }
 
+QString companionCloseButtonText() { return QStringLiteral("关闭"); }
+
 QString companionSettingsFileName() { return QStringLiteral("companion-software.ini"); }
 
 CompanionPrograms::CompanionPrograms(QString programFolder) : m_programFolder(std::move(programFolder)) {}

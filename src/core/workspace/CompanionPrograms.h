@@ -23,6 +23,8 @@ QString companionCaption(Companion companion);
 // The window's caption "歌词/图片/视频软件" and its closing button "返         回".
 QString companionWindowCaption();
 QString companionBackButtonText();
+// "关闭": closes the window like "返         回".
+QString companionCloseButtonText();
 // "companion-software.ini".
 QString companionSettingsFileName();
 

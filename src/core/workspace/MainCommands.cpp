@@ -134,17 +134,35 @@ QVector<AreaCommandInfo> areaMenu(ContentArea area)
                 separator,
                 {A::TemplatePreview, QStringLiteral("预览效果"), {}}};
     case ContentArea::Music:
-        return {{A::DeleteOne, QStringLiteral("删除音乐"), {}}, {A::DeleteAll, QStringLiteral("全部删除"), {}},
-                {A::Bind, QStringLiteral("手动绑定"), {}},      {A::AutoBind, QStringLiteral("自动绑定"), {}},
-                {A::Unbind, QStringLiteral("手动解绑"), {}},    {A::UnbindAll, QStringLiteral("全部解绑"), {}},
-                {A::ShowTiles, QStringLiteral("图标格式"), {}}, {A::ShowList, QStringLiteral("列表格式"), {}},
+        return {{A::DeleteOne, QStringLiteral("删除音乐"), {}},
+                {A::DeleteAll, QStringLiteral("全部删除"), {}},
+                separator,
+                {A::Bind, QStringLiteral("手动绑定"), {}},
+                {A::AutoBind, QStringLiteral("自动绑定"), {}},
+                separator,
+                {A::Unbind, QStringLiteral("手动解绑"), {}},
+                {A::UnbindAll, QStringLiteral("全部解绑"), {}},
+                separator,
+                {A::ShowTiles, QStringLiteral("图标格式"), {}},
+                {A::ShowList, QStringLiteral("列表格式"), {}},
+                separator,
                 {A::MusicPreview, QStringLiteral("音乐预览"), {}}};
     case ContentArea::Lyrics:
-        return {{A::DeleteOne, QStringLiteral("删除歌词"), {}},       {A::DeleteAll, QStringLiteral("全部删除"), {}},
-                {A::Bind, QStringLiteral("手动绑定"), {}},            {A::AutoBind, QStringLiteral("自动绑定"), {}},
-                {A::Unbind, QStringLiteral("手动解绑"), {}},          {A::UnbindAll, QStringLiteral("全部解绑"), {}},
-                {A::ShowTiles, QStringLiteral("图标格式"), {}},       {A::ShowList, QStringLiteral("列表格式"), {}},
-                {A::LyricsSettings, QStringLiteral("歌词设置"), {}}, {A::LyricsPreview, QStringLiteral("歌词预览"), {}}};
+        return {{A::DeleteOne, QStringLiteral("删除歌词"), {}},
+                {A::DeleteAll, QStringLiteral("全部删除"), {}},
+                separator,
+                {A::Bind, QStringLiteral("手动绑定"), {}},
+                {A::AutoBind, QStringLiteral("自动绑定"), {}},
+                separator,
+                {A::Unbind, QStringLiteral("手动解绑"), {}},
+                {A::UnbindAll, QStringLiteral("全部解绑"), {}},
+                separator,
+                {A::ShowTiles, QStringLiteral("图标格式"), {}},
+                {A::ShowList, QStringLiteral("列表格式"), {}},
+                separator,
+                {A::LyricsSettings, QStringLiteral("歌词设置"), {}},
+                separator,
+                {A::LyricsPreview, QStringLiteral("歌词预览"), {}}};
     }
     return {};
 }

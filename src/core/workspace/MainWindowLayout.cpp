@@ -81,7 +81,8 @@ bool shortInformationColumn(LayoutMode mode, QSize screen)
 namespace {
 
 // Lite: one row of 105 x 45 commands at top 60, the last one stretched to
-// 2 pixels before the right edge. Professional: a column of 170 x 25
+// 2 pixels before the right edge; narrower on a window that would leave the
+// last one too little room. Professional: a column of 170 x 25
 // commands 26 apart from top 60. A window too low for the whole column above
 // the bottom bar closes the rows up evenly, 1 pixel staying between them,
 // so the last one still ends 2 pixels above the bar; the rows never come
@@ -91,10 +92,16 @@ QVector<QRect> commandRects(Edition edition, QSize window)
     const QVector<MainCommand> commands = mainCommands(edition);
     QVector<QRect> rects;
     if (edition == Edition::Lite) {
-        int x = 4;
+        constexpr int kLeft = 4;
+        const int others = int(commands.size()) - 1;
+        // Each of the others takes its width and a 1-pixel gap.
+        const int room = window.width() - 2 - kLeft - kLiteMakeAlbumMinWidth - others;
+        const int commandWidth =
+            others > 0 ? std::clamp(room / others, kLiteMinCommandWidth, kLiteCommandWidth) : kLiteCommandWidth;
+        int x = kLeft;
         for (int i = 0; i < commands.size(); ++i) {
             const bool last = i == commands.size() - 1;
-            const int width = last ? std::max(0, window.width() - 2 - x) : 105;
+            const int width = last ? std::max(0, window.width() - 2 - x) : commandWidth;
             rects.append(QRect(x, 60, width, 45));
             x += width + 1;
         }

@@ -48,6 +48,15 @@ inline constexpr int kAlbumPreviewLabelGap = 20;
 inline constexpr int kBottomLabelLitMargin = 8;
 }  // namespace MainSkin
 
+// The Lite command row: eight commands kLiteCommandWidth wide, and
+// "开始制作相册" from 1 pixel right of them to 2 pixels before the window's
+// edge. On a window too narrow to leave it kLiteMakeAlbumMinWidth (its
+// caption in the row's font) the eight narrow evenly to make room, to
+// kLiteMinCommandWidth at the least.
+inline constexpr int kLiteCommandWidth = 105;
+inline constexpr int kLiteMakeAlbumMinWidth = 120;
+inline constexpr int kLiteMinCommandWidth = 82;
+
 // The Professional command column: rows from kCommandColumnTop, kCommandPitch
 // apart (a 25-pixel button and a 1-pixel gap); on a window too low for all of
 // them above the bottom bar they close up, to kMinCommandPitch at the least.

@@ -11,7 +11,7 @@ namespace album {
 // desktop passes on "open with"), or that are dropped on it or handed over
 // by a second start, sorted by what the program does with them.
 struct StartFiles {
-    QStringList photos;  // photos (photoFileSuffixes()), absolute paths, in the given order
+    QStringList photos;  // photos (a suffix of photoFileSuffixes()), absolute paths, in the given order
     QStringList songs;   // MP3 songs (.mp3), absolute paths, in the given order
     QStringList lyrics;  // LRC lyrics (.lrc), absolute paths, in the given order
     QStringList karaokeScripts;  // KSC karaoke scripts (.ksc), absolute paths, in the given order

@@ -81,8 +81,8 @@ TEST(LyricsOverlayTest, RunsTheLyricsClockThroughTheSongsAndTheirLyrics)
 }
 
 // The line is drawn with the style of its lyrics row, scaled to the frame:
-// size 10 on a 1280-wide frame is 24 pixels, centred, 10 pixels above the
-// bottom edge.
+// size 10 on a 1280-wide frame is 24 points (32 pixels), centred, 10 pixels
+// above the bottom edge.
 TEST(LyricsOverlayTest, DrawsTheLineCentredAtTheBottomAndNothingWhenHidden)
 {
     test::OverlayProject album;
@@ -92,7 +92,7 @@ TEST(LyricsOverlayTest, DrawsTheLineCentredAtTheBottomAndNothingWhenHidden)
     run.overlay.start(album.project, kLyricsFrame);
     run.runTo(30);
     ASSERT_EQ(run.overlay.text(), QStringLiteral("第一行歌词"));
-    EXPECT_EQ(run.overlay.font().pixelSize(), 24);
+    EXPECT_EQ(run.overlay.font().pixelSize(), 32);
     const QRect place = run.overlay.place();
     EXPECT_EQ(place.bottom() + 1, kLyricsFrame.height() - 10);
     EXPECT_LE(std::abs(place.center().x() - kLyricsFrame.width() / 2), 1);

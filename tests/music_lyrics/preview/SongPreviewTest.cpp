@@ -82,8 +82,10 @@ TEST_F(LrcPreviewLineTest, TheLineOfTheSecondInTheRowStyleScaledToThePanel)
     line.showAt(project.LyricsTable, 0, 5000);
     EXPECT_EQ(line.text(), QStringLiteral("second line"));
 
-    // Size 10 on the 679-wide panel: 13; centred, 10 above the bottom.
-    EXPECT_EQ(line.style().font.pixelSize(), 13);
+    // Size 10 on the 679-wide panel: 13 points (17 pixels); centred, 10 above
+    // the bottom.
+    EXPECT_EQ(line.style().fontPoints, 13);
+    EXPECT_EQ(line.style().font.pixelSize(), 17);
     EXPECT_EQ(line.style().colour, QColor(Qt::white));
     const QRect place = line.style().rect;
     EXPECT_EQ(place.left(), (LrcPreviewLine::kPanelWidth - place.width()) / 2);

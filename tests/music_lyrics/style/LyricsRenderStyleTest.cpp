@@ -12,16 +12,31 @@ namespace {
 
 using namespace album::test;
 
-TEST(LyricsFontSize, ScalesFromThe513PixelPanel)
+// Points scale from the 513-pixel panel; the font is drawn at points × 96 / 72
+// pixels, as the karaoke rows are.
+class LyricsStyleTest : public MusicFixture {};
+
+TEST_F(LyricsStyleTest, PointsScaleFromThe513PixelPanel)
 {
+    addLyrics("l1");
     struct Case {
         const char *size;
         int width;
+        int points;
         int pixels;
     };
-    for (const Case c : {Case{"10", 1920, 37}, Case{"10", 513, 10}, Case{"10", 679, 13}, Case{"40", 1920, 149},
-                         Case{"25", 800, 38}, Case{"abc", 1920, 37}, Case{"0", 513, 10}, Case{"1", 100, 1}})
-        EXPECT_EQ(LyricsFontPixelSize(QString::fromLatin1(c.size), c.width), c.pixels) << c.size << " @ " << c.width;
+    for (const Case c : {Case{"10", 1920, 37, 49}, Case{"10", 513, 10, 13}, Case{"10", 679, 13, 17},
+                         Case{"10", 1280, 24, 32}, Case{"40", 1920, 149, 198}, Case{"40", 513, 40, 53},
+                         Case{"25", 800, 38, 50}, Case{"abc", 1920, 37, 49}, Case{"0", 513, 10, 13},
+                         Case{"1", 100, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.size << " @ " << c.width);
+        EXPECT_EQ(LyricsFontPoints(QString::fromLatin1(c.size), c.width), c.points);
+        project.LyricsTable.setCell(0, LyricsCol::Size, QString::fromLatin1(c.size));
+        const LyricsRenderStyle style =
+            RenderLyricsStyle(project.LyricsTable, 0, c.width, c.width / 2, QStringLiteral("歌词"));
+        EXPECT_EQ(style.fontPoints, c.points);
+        EXPECT_EQ(style.font.pixelSize(), c.pixels);
+    }
 }
 
 TEST(LyricsLinePlace, MarginsCentreAndUnknownWords)
@@ -46,8 +61,6 @@ TEST(LyricsLinePlace, MarginsCentreAndUnknownWords)
     EXPECT_EQ(PlaceLyricsLine("juzhong", "zhongjian", QSize(10, 10), QSize(513, 289)), QPoint(251, 139));
 }
 
-class LyricsStyleTest : public MusicFixture {};
-
 TEST_F(LyricsStyleTest, RenderStyleReadsTheRowAndMeasuresTheLine)
 {
     addLyrics("l1");
@@ -63,7 +76,8 @@ TEST_F(LyricsStyleTest, RenderStyleReadsTheRowAndMeasuresTheLine)
     const QString text = QStringLiteral("此处歌词内容");
     const LyricsRenderStyle render = RenderLyricsStyle(project.LyricsTable, 0, 1920, 1080, text);
     EXPECT_EQ(render.font.family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(render.font.pixelSize(), 37);
+    EXPECT_EQ(render.fontPoints, 37);
+    EXPECT_EQ(render.font.pixelSize(), 49);
     EXPECT_FALSE(render.font.bold());
     EXPECT_TRUE(render.font.italic());
     EXPECT_TRUE(render.font.underline());
@@ -77,7 +91,8 @@ TEST_F(LyricsStyleTest, RenderStyleReadsTheRowAndMeasuresTheLine)
     addLyrics("l2");
     const LyricsRenderStyle panel = RenderLyricsStyle(project.LyricsTable, 1, 513, 289, text);
     EXPECT_TRUE(panel.font.bold());
-    EXPECT_EQ(panel.font.pixelSize(), 10);
+    EXPECT_EQ(panel.fontPoints, 10);
+    EXPECT_EQ(panel.font.pixelSize(), 13);
     EXPECT_EQ(panel.colour, QColor(Qt::white));
     EXPECT_EQ(panel.rect.left(), (513 - panel.rect.width()) / 2);
 }

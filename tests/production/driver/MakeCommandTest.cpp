@@ -92,12 +92,26 @@ TEST_F(MakeCommandTest, PlanListsPhotosAndTemplatesRepeatablyWithASeed)
     ASSERT_EQ(blocks.size(), 2) << first.out.toStdString();
     const QStringList photoLines = blocks[0].split('\n');
     EXPECT_EQ(photoLines.first(), QStringLiteral("序号\t位置\t竖照or横照\t相片宽度\t相片高度\t模板文件夹\t对应主模板编号\t图片名称\t"
-                                                 "所需照片_宽度尺寸\t所需照片_高度尺寸"));
+                                                 "所需照片_宽度尺寸\t所需照片_高度尺寸\t剪裁窗口\t人脸位置"));
     ASSERT_EQ(photoLines.size(), 5);
     // Photos keep the given order; the portrait one is classified as such.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(photoLines[i + 1].split('\t').value(1), files[i]);
     EXPECT_EQ(photoLines[2].split('\t').value(2), QStringLiteral("shu_zhao"));
+    // Plain pictures have no faces: each slot shows the part at the photo's
+    // top-left corner, within the photo.
+    for (int i = 1; i <= 4; ++i) {
+        const QStringList cells = photoLines[i].split('\t');
+        ASSERT_EQ(cells.size(), 12) << photoLines[i].toStdString();
+        EXPECT_EQ(cells[11], QString()) << photoLines[i].toStdString();
+        const QStringList window = cells[10].split(',');
+        ASSERT_EQ(window.size(), 4) << photoLines[i].toStdString();
+        EXPECT_EQ(window[0], QStringLiteral("0"));
+        EXPECT_EQ(window[1], QStringLiteral("0"));
+        EXPECT_LE(window[2].toInt(), cells[3].toInt());
+        EXPECT_LE(window[3].toInt(), cells[4].toInt());
+        EXPECT_GT(window[2].toInt() * window[3].toInt(), 0);
+    }
     const QStringList playLines = blocks[1].trimmed().split('\n');
     EXPECT_EQ(playLines.first(), QStringLiteral("序号\t模板文件夹\t对应主模板编号\t对应模板所需照片数量\t模板地址\t模板_竖照横照\t"
                                                 "模板_相片JPG名称\t模板swf总帧数\t解压后的模板地址"));

@@ -1,5 +1,7 @@
 // Larger versions of slot pictures: a movie rendered at twice its size reads
 // the larger version and draws it inside the asset's box, pixel for pixel.
+// Smaller pictures of their box's shape (the hand-over picture, written at
+// the frame's size) reach a frame of their own size pixel for pixel.
 
 #include "PlayerTestMovies.h"
 #include "TestSupport.h"
@@ -120,6 +122,58 @@ INSTANTIATE_TEST_SUITE_P(Layers, DetailPicturesTest,
                                            DetailCase{"ImageLayerOfComposition", true, true},
                                            DetailCase{"LargerVersionMissing", false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A full-frame 200 x 100 box holding a smaller picture, the movie rendered at
+// `frame`.
+QImage smallPictureFrame(const test::ProgramFolderFixture &root, const QImage &picture, QSize frame)
+{
+    const QString instance = root.at("tp_wjj/tp_wjj/tp_wjj_1/");
+    MovieSpec spec;
+    spec.assets = {imageAsset("image_0", "", "picture_0.rar", 200, 100)};
+    spec.layers = {imageLayer(1, "image_0", 0, 0, 10)};
+    test::writeMovie(instance + "w_j_1.rar", spec);
+    test::writeFile(instance + "picture_0.rar", test::pictureBytes(picture, "PNG"));
+    TemplatePlayer player(frame);
+    EXPECT_TRUE(player.Movie(instance + "w_j_1.rar")) << player.errorString().toStdString();
+    EXPECT_TRUE(player.picturesReady()) << player.problems().join('\n').toStdString();
+    return player.FrameNum(0);
+}
+
+TEST(SmallPictureTest, PictureOfTheBoxsShapeReachesAFrameOfItsSizePixelForPixel)
+{
+    test::ProgramFolderFixture root;
+    const QImage picture = checkerboard(QSize(100, 50));
+    // At the picture's own size every pixel is the picture's.
+    const QImage same = smallPictureFrame(root, picture, QSize(100, 50));
+    ASSERT_EQ(same.size(), QSize(100, 50));
+    int off = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 100; ++x)
+            off += std::abs(qGray(same.pixel(x, y)) - qGray(picture.pixel(x, y))) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(off, 0);
+    // At the movie's size it fills the whole box, up to its edges, as opaque
+    // as a picture of the box's own size (the renderer never draws pictures
+    // quite opaque).
+    const QImage full = smallPictureFrame(root, picture, QSize(200, 100));
+    const QImage boxSized = smallPictureFrame(root, checkerboard(QSize(200, 100)), QSize(200, 100));
+    const int opaque = qAlpha(boxSized.pixel(100, 50));
+    EXPECT_GE(opaque, 250);
+    for (const QPoint at : {QPoint(1, 1), QPoint(198, 1), QPoint(1, 98), QPoint(198, 98), QPoint(100, 50)})
+        EXPECT_EQ(qAlpha(full.pixel(at)), opaque) << at.x() << "," << at.y();
+}
+
+TEST(SmallPictureTest, PictureOfAnotherShapeIsFittedIntoTheBoxAsBefore)
+{
+    test::ProgramFolderFixture root;
+    QImage band(100, 25, QImage::Format_RGB32);
+    band.fill(kGrey);
+    // Fitted keeping its shape: a 200 x 50 band in the middle of the box.
+    const QImage frame = smallPictureFrame(root, band, QSize(200, 100));
+    EXPECT_TRUE(sameColour(frame.pixelColor(100, 50), kGrey));
+    EXPECT_TRUE(sameColour(frame.pixelColor(100, 10), kClearPixel));
+    EXPECT_TRUE(sameColour(frame.pixelColor(100, 90), kClearPixel));
+}
 
 }  // namespace
 }  // namespace album

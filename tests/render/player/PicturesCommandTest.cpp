@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace album {
 namespace {
 
@@ -127,17 +130,56 @@ INSTANTIATE_TEST_SUITE_P(Missing, MissingPictureTest,
 
 TEST_F(PicturesCommandTest, DamagedPictureCountsAsMissingUntilReplaced)
 {
-    test::writeFile(slotPicture(), "these bytes are no picture");
-    writeHandOverPicture();
-    ASSERT_TRUE(m_player.Movie(moviePath()));
-    EXPECT_FALSE(m_player.poll());
-    ASSERT_EQ(m_player.problems().size(), 1);
-    EXPECT_TRUE(m_player.problems().first().contains("picture_1.rar"));
-    EXPECT_TRUE(m_player.problems().first().contains("not a picture"));
+    const QByteArray jpeg = test::pictureBytes(test::twoColourPicture(QSize(40, 20), Qt::red, Qt::red), "JPG");
+    // Bytes that are no picture; a JPEG the renderer could read but cut
+    // before its scan; the same JPEG cut inside its scan, which still decodes
+    // (the missing part grey) and so is used.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool used;
+    } cases[] = {
+        {"no picture", "these bytes are no picture", false},
+        {"cut before the scan", jpeg.left(jpeg.indexOf("\xFF\xDA")), false},
+        {"cut inside the scan", jpeg.left(jpeg.size() - 8), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_commands.clear();
+        test::writeFile(slotPicture(), c.bytes);
+        writeHandOverPicture();
+        ASSERT_TRUE(m_player.Movie(moviePath()));
+        EXPECT_EQ(m_player.poll(), c.used);
+        if (c.used)
+            continue;
+        ASSERT_EQ(m_player.problems().size(), 1);
+        EXPECT_TRUE(m_player.problems().first().contains("picture_1.rar"));
+        EXPECT_TRUE(m_player.problems().first().contains("not a picture"));
 
-    writeSlotPicture(Qt::blue);
+        writeSlotPicture(Qt::blue);
+        EXPECT_TRUE(m_player.poll());
+        EXPECT_EQ(m_commands.size(), 1);
+    }
+}
+
+// A load given up (a movie loaded ahead that a seek left behind) stops and
+// leaves nothing loaded; the same player loads again once nobody gives up.
+TEST_F(PicturesCommandTest, LoadGivenUpLeavesNothingLoaded)
+{
+    writeSlotPicture(Qt::red);
+    writeHandOverPicture();
+    const auto cancel = std::make_shared<std::atomic<bool>>(true);
+    m_player.setLoadCancel(cancel);
+    EXPECT_FALSE(m_player.Movie(moviePath()));
+    EXPECT_FALSE(m_player.isLoaded());
+    EXPECT_TRUE(m_player.errorString().contains("given up")) << m_player.errorString().toStdString();
+    EXPECT_FALSE(m_player.poll());
+    EXPECT_TRUE(m_commands.isEmpty());
+
+    cancel->store(false);
+    ASSERT_TRUE(m_player.Movie(moviePath()));
     EXPECT_TRUE(m_player.poll());
-    EXPECT_EQ(m_commands.size(), 1);
+    EXPECT_TRUE(test::sameColour(m_player.FrameNum(0).pixelColor(60, 40), QColor(Qt::red)));
 }
 
 TEST_F(PicturesCommandTest, MovieWithoutPicturesRaisesItOnPoll)

@@ -1,7 +1,10 @@
 // album_skin_painter OUTPUT_FOLDER
 //
 // Draws the window skin sheets at build time: jiemian_0[1-3].png for the main
-// window and xiao_jiemian_0[1-3].png for dialogs (normal, hover, pressed).
+// window and xiao_jiemian_0[1-3].png for dialogs (normal, hover, pressed),
+// and each again at twice the pixels as <name>@2x.png for screens of a
+// device pixel ratio above 1: the same drawing at the finer grid, so lines,
+// glyphs and the title stay sharp instead of being enlarged.
 // The window cuts fixed rectangles out of these sheets; everything outside
 // those rectangles is a tidy backdrop that is never shown.
 // Slices the window stretches horizontally are drawn row by row, so every
@@ -420,16 +423,19 @@ void paintBarEndCap(QPainter &p)
     p.restore();
 }
 
-QImage newSheet(QRgb fill)
+// A sheet of `scale` device pixels per sheet pixel; painters on it draw in
+// sheet pixels.
+QImage newSheet(QRgb fill, int scale)
 {
-    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_ARGB32);
+    QImage sheet(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_ARGB32);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(fill);
     return sheet;
 }
 
-QImage paintLargeSheet(State state)
+QImage paintLargeSheet(State state, int scale)
 {
-    QImage sheet = newSheet(kMainBody);
+    QImage sheet = newSheet(kMainBody, scale);
     QPainter p(&sheet);
 
     // Body (never shown): faint gold border left and right.
@@ -520,9 +526,9 @@ void paintDialogClose(QPainter &p, State state)
     drawGlyph(p, Glyph::Close, QPointF(cx, cy) + shift, glyphColour, 5.0);
 }
 
-QImage paintSmallSheet(State state)
+QImage paintSmallSheet(State state, int scale)
 {
-    QImage sheet = newSheet(kDialogBody);
+    QImage sheet = newSheet(kDialogBody, scale);
     QPainter p(&sheet);
 
     paintDialogTitleBand(p);
@@ -578,15 +584,18 @@ int main(int argc, char *argv[])
         const char *large;
         const char *small;
     } sheets[] = {
-        {State::Normal, "jiemian_01.png", "xiao_jiemian_01.png"},
-        {State::Hover, "jiemian_02.png", "xiao_jiemian_02.png"},
-        {State::Pressed, "jiemian_03.png", "xiao_jiemian_03.png"},
+        {State::Normal, "jiemian_01", "xiao_jiemian_01"},
+        {State::Hover, "jiemian_02", "xiao_jiemian_02"},
+        {State::Pressed, "jiemian_03", "xiao_jiemian_03"},
     };
     for (const auto &s : sheets) {
-        if (!save(paintLargeSheet(s.state), folder, QString::fromLatin1(s.large)))
-            return 1;
-        if (!save(paintSmallSheet(s.state), folder, QString::fromLatin1(s.small)))
-            return 1;
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+            if (!save(paintLargeSheet(s.state, scale), folder, QString::fromLatin1(s.large) + suffix))
+                return 1;
+            if (!save(paintSmallSheet(s.state, scale), folder, QString::fromLatin1(s.small) + suffix))
+                return 1;
+        }
     }
     return 0;
 }

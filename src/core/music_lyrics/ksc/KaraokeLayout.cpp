@@ -1,13 +1,8 @@
 #include "core/music_lyrics/ksc/KaraokeLayout.h"
 
-namespace album {
+#include "core/platform/ScreenFont.h"
 
-QFont karaokeFont(const QString &family, int points)
-{
-    QFont font(family);
-    font.setPixelSize(qMax(1, points * 96 / 72));
-    return font;
-}
+namespace album {
 
 KaraokeLayout karaokeLayout(const KaraokeStyle &style, QSize frameSize)
 {
@@ -17,9 +12,9 @@ KaraokeLayout karaokeLayout(const KaraokeStyle &style, QSize frameSize)
     const int height = frameSize.height();
     layout.fontPoints = style.text.size * width / kKaraokePreviewWidth;
 
-    layout.displayFont = karaokeFont(style.text.fontFamily, layout.fontPoints);
+    layout.displayFont = screenFont(style.text.fontFamily, layout.fontPoints);
     style.text.applyFontFlags(layout.displayFont);
-    layout.measuringFont = karaokeFont(QStringLiteral("微软雅黑"), layout.fontPoints);
+    layout.measuringFont = screenFont(QStringLiteral("微软雅黑"), layout.fontPoints);
 
     layout.unsungColour = style.text.colour;
     layout.sungColour = style.sungColour;

@@ -10,9 +10,9 @@ namespace album {
 
 // The karaoke rows laid out on a frame of W x H. Styles are set for the
 // 800 x 450 preview panel and scale to the frame with integer division:
-// font size = size x W div 800, upper row left = 75 x W div 800, upper row
-// top = 338 x H div 450, lower row top = 388 x H div 450 (180, 811 and 931 on
-// a 1920 x 1080 frame). The lower row is right-aligned on the frame instead
+// font size = size x W div 800 points (drawn at the pixels screenFont()
+// gives), upper row left = 75 x W div 800, upper row top = 338 x H div 450,
+// lower row top = 388 x H div 450 (180, 811 and 931 on a 1920 x 1080 frame). The lower row is right-aligned on the frame instead
 // of having a left edge of its own.
 struct KaraokeLayout {
     QSize frameSize;
@@ -30,9 +30,5 @@ inline constexpr int kKaraokePreviewWidth = 800;
 inline constexpr int kKaraokePreviewHeight = 450;
 
 KaraokeLayout karaokeLayout(const KaraokeStyle &style, QSize frameSize);
-
-// A font of `points` points as the labels of a 96 dpi screen show it. The size
-// is set in pixels so that measuring and drawing agree on every device.
-QFont karaokeFont(const QString &family, int points);
 
 }  // namespace album

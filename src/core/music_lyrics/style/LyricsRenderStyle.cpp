@@ -3,6 +3,7 @@
 #include "core/project/Table.h"
 #include "core/project/TableColumns.h"
 #include "core/project/TextStyle.h"
+#include "core/platform/ScreenFont.h"
 
 #include <QFontMetrics>
 
@@ -20,17 +21,18 @@ TextStyle defaultLyricsText()
     return style;
 }
 
-// The size `size` scaled from the sample panel to a surface `surfaceWidth` wide.
-int scaledLyricsSize(int size, int surfaceWidth)
+// The points of size `size` scaled from the sample panel to a surface
+// `surfaceWidth` wide.
+int scaledLyricsPoints(int size, int surfaceWidth)
 {
     return std::max(1, int(qint64(size) * surfaceWidth / kLyricsReferenceWidth));
 }
 
 }  // namespace
 
-int LyricsFontPixelSize(const QString &sizeText, int surfaceWidth)
+int LyricsFontPoints(const QString &sizeText, int surfaceWidth)
 {
-    return scaledLyricsSize(textSizeFromCell(sizeText, defaultLyricsText().size), surfaceWidth);
+    return scaledLyricsPoints(textSizeFromCell(sizeText, defaultLyricsText().size), surfaceWidth);
 }
 
 QPoint PlaceLyricsLine(const QString &horizontal, const QString &vertical, QSize line, QSize surface, QPoint current)
@@ -59,8 +61,8 @@ LyricsRenderStyle RenderLyricsStyle(const Table &lyrics, int row, int surfaceWid
     const TextStyle stored = textStyleFromRow(cells, kLyricsStyleColumns, kSpelledFontFlags, defaultLyricsText());
     LyricsRenderStyle style;
     style.colour = stored.colour;
-    style.font = QFont(stored.fontFamily);
-    style.font.setPixelSize(scaledLyricsSize(stored.size, surfaceWidth));
+    style.fontPoints = scaledLyricsPoints(stored.size, surfaceWidth);
+    style.font = screenFont(stored.fontFamily, style.fontPoints);
     stored.applyFontFlags(style.font);
 
     const QFontMetrics metrics(style.font);

@@ -1,6 +1,6 @@
 #include "core/photos/browser/BrowserThumbnail.h"
 
-#include "core/image/JpegInfo.h"
+#include "core/image/PhotoReader.h"
 #include "core/image/ShellThumbnail.h"
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/ColourNumber.h"
@@ -58,7 +58,7 @@ QImage ComposeBrowserThumbnail(const QImage &rendered, QSize displayBox)
 
 QImage RenderBrowserThumbnail(const QString &path, QSize displayBox)
 {
-    const QSize size = BrowserPictureSize(ReadJpegInfo(path).displayedSize(), displayBox);
+    const QSize size = BrowserPictureSize(ReadPhotoInfo(path).displayedSize(), displayBox);
     return ComposeBrowserThumbnail(ShellThumbnail(path, size.width(), size.height()), displayBox);
 }
 

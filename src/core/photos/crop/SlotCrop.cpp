@@ -1,5 +1,6 @@
 #include "core/photos/crop/SlotCrop.h"
 
+#include "core/image/CropWindow.h"
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/project/Project.h"
 
@@ -7,16 +8,6 @@
 #include <stdexcept>
 
 namespace album {
-
-namespace {
-
-// part × whole / drawn, rounded, within 1..whole.
-int backToPhoto(qint64 part, qint64 whole, qint64 drawn)
-{
-    return int(std::clamp<qint64>((part * whole + drawn / 2) / drawn, 1, whole));
-}
-
-}  // namespace
 
 SlotCrop SlotCropOfRow(const Project &project, int row)
 {
@@ -27,9 +18,9 @@ SlotCrop SlotCropOfRow(const Project &project, int row)
     crop.photo = QSize(cells[PhotoCol::Width].toInt(), cells[PhotoCol::Height].toInt());
     crop.layout = SlotLayoutOfRow(cells, project.settings);
     crop.shape = crop.layout.drawn.boundedTo(crop.layout.canvas);
-    // The canvas shows the top-left part of the photo drawn at layout.drawn.
-    crop.normal = QRect(0, 0, backToPhoto(crop.shape.width(), crop.photo.width(), crop.layout.drawn.width()),
-                        backToPhoto(crop.shape.height(), crop.photo.height(), crop.layout.drawn.height()));
+    // The canvas shows the part of the photo drawn at layout.drawn that keeps
+    // its faces: the top-left part when it has none.
+    crop.normal = ShownPartOfPhoto(crop.layout, crop.photo, FacesOfRow(project, cells));
     return crop;
 }
 

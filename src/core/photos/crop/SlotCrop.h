@@ -16,7 +16,7 @@ struct SlotCrop {
     QSize photo;        // the photo's displayed size (columns 4 and 5)
     SlotLayout layout;  // the slot picture's canvas and the size the photo is drawn at
     QSize shape;        // the drawn area on the canvas: what a crop is scaled to cover
-    QRect normal;       // the part of the photo the normal fitting shows
+    QRect normal;       // the part of the photo the normal fitting shows (kept round its faces)
 };
 
 // The crop geometry of PhotoTable row `row` under the project's settings.

@@ -6,12 +6,14 @@
 #include "core/project/Project.h"
 
 #include "core/image/BmpFile.h"
-#include "core/image/JpegInfo.h"
+#include "core/image/PhotoReader.h"
 #include "core/image/JpegWriter.h"
 #include "core/image/PhotoFitting.h"
 #include "core/image/PictureError.h"
 #include "core/image/RenderingCanvas.h"
+#include "core/image/faces/FaceFinder.h"
 #include "core/photos/pictures/DecodedPhoto.h"
+#include "core/photos/pictures/SlotPicture.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -50,15 +52,19 @@ QString unreadablePhotoMessage(const QString &file) { return QStringLiteral("无
 // slot without a size fits the photo inside 1920 × 1080 whatever the crop
 // settings. Throws PictureError when the photo cannot be read or the picture
 // cannot be written; the old slot picture then stays.
-void renderSlotPicture(const Project &project, const QStringList &row, const QString &file, QSize size,
+void renderSlotPicture(Project &project, const QStringList &row, const QString &file, QSize size,
                        const QString &target)
 {
     const FitSettings fitInside{LandscapeFit::TemplateDefault, PortraitFit::TemplateDefault};
     const SlotLayout layout = LayoutPhotoForSlot(
         size, QSize(SlotSide(row[PhotoCol::SlotWidth]), SlotSide(row[PhotoCol::SlotHeight])), fitInside);
-    const QSize visible = layout.drawn.boundedTo(layout.canvas);
     const DecodedPhoto photo(file, {layout.drawn});
-    const QImage canvas = RenderOnCanvas(photo.renderTopLeft(layout.drawn, visible), layout.canvas, visible);
+    if (!project.faces.searched(file)) {
+        const FaceFinder finder;
+        if (finder.ready())
+            project.faces.set(file, finder.find(photo.picture(), size));
+    }
+    const QImage canvas = RenderSlotCanvas(photo, layout, size, project.faces.of(file));
     // The capture is kept as the scratch picture of photo replacement.
     const QString scratch = project.paths().instancesRoot() + QStringLiteral("t_p_1.bmp");
     EnsureFolder(project.paths().instancesRoot());
@@ -80,7 +86,7 @@ bool RefillPhoto(Project &project, int deletedRow, RefillMode mode, const QStrin
 
     QSize size;
     try {
-        size = ReadJpegInfo(replacement).displayedSize();
+        size = ReadPhotoInfo(replacement).displayedSize();
     } catch (const PictureError &) {
     }
     if (size.isEmpty()) {

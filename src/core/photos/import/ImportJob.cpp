@@ -3,6 +3,7 @@
 #include "core/project/PhotoList.h"
 #include "core/photos/deletion/PhotoRemoval.h"
 #include "core/image/PictureError.h"
+#include "core/image/faces/FaceFinder.h"
 #include "core/photos/pictures/DecodedPhoto.h"
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/photos/import/PhotoMeasurement.h"
@@ -19,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #include <stdexcept>
 
@@ -80,7 +82,7 @@ struct ImportJob::Batch {
 };
 
 ImportJob::ImportJob(Project &project, Notifier &notifier, RandomIndex random)
-    : m_project(project), m_notifier(notifier), m_random(std::move(random))
+    : m_project(project), m_notifier(notifier), m_random(std::move(random)), m_faceCascade(InstalledFaceCascade())
 {
 }
 
@@ -209,6 +211,7 @@ void ImportJob::tellProblems(const QStringList &files)
 void ImportJob::renderNewPhotos(Batch &batch)
 {
     Table &photos = m_project.PhotoTable;
+    std::optional<FaceFinder> finder;  // loaded for the first photo not yet searched
     for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
         if (m_progress.stopRequested())
             return;
@@ -223,6 +226,13 @@ void ImportJob::renderNewPhotos(Batch &batch)
             const DecodedPhoto photo = DecodePhotoForImport(m_project, row);
             if (photo.incomplete() && !m_incomplete.contains(row[PhotoCol::Location]))
                 m_incomplete << row[PhotoCol::Location];
+            const QString &file = row[PhotoCol::Location];
+            if (!m_project.faces.searched(file)) {
+                if (!finder)
+                    finder.emplace(m_faceCascade);
+                if (finder->ready())
+                    m_project.faces.set(file, finder->find(photo.picture(), size));
+            }
             WriteGridThumbnail(m_project, r + 1, size, photo);
             photos.setCell(r, PhotoCol::ThumbnailDone, kDone);
             m_progress.advance();

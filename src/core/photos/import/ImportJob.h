@@ -23,20 +23,24 @@ QString IncompletePhotosMessage(const QStringList &files);
 // not be written into the working folder (a full disk), with the first reason.
 QString UnwrittenPhotosMessage(const QStringList &files, const QString &reason);
 
-// Adds a batch of JPEG photos to the album: measures and classifies every
-// file, matches the batch to template instances, unwraps the instance movies
-// (and the closing movie when it is missing), writes each new photo's grid
-// thumbnail and slot picture, and rebuilds the photo list. Files that are not
-// readable JPEG photos and photos beyond the size limit are left out; photos
-// whose file is cut short inside the picture are imported (their missing part
-// grey). All of them are named in one notice, a line per kind; nothing
-// already in the album changes.
+// Adds a batch of photos to the album (any format of photoFileSuffixes(),
+// told by content): measures and classifies every file, matches the batch to
+// template instances, unwraps the instance movies (and the closing movie when
+// it is missing), writes each new photo's grid thumbnail and slot picture,
+// and rebuilds the photo list. Files that are not readable photos (damaged
+// ones of every format among them) and photos beyond the size limit are left
+// out; JPEG photos whose file is cut short inside the picture are imported
+// (their missing part grey). All of them are named in one notice, a line per
+// kind; nothing already in the album changes.
 class ImportJob {
 public:
     ImportJob(Project &project, Notifier &notifier, RandomIndex random = ClockSeededRandom());
 
     // Called after every step with the steps done and the steps in all.
     void setProgress(JobProgress::Callback progress) { m_progress.setCallback(std::move(progress)); }
+    // The face cascade the photos are searched with (the installed one by
+    // default); empty, or a file that cannot be read, searches none.
+    void setFaceCascade(const QString &file) { m_faceCascade = file; }
     // Ends the job at the next photo; photos already complete stay in the
     // album, the others of the batch are taken out again. May be called from
     // the progress callback or from another thread. A stopped job stays
@@ -48,8 +52,8 @@ public:
     // ones, as far as their templates are installed.
     int run(const QStringList &files, const QList<PlannedPlacement> &plan = {});
 
-    // The files of the last run that were left out as no readable JPEG
-    // photo, in selection order.
+    // The files of the last run that were left out as no readable photo, in
+    // selection order.
     const QStringList &rejectedFiles() const { return m_rejected; }
     // The files of the last run refused for their size.
     const QStringList &tooLargeFiles() const { return m_tooLarge; }
@@ -70,6 +74,7 @@ private:
     Notifier &m_notifier;
     RandomIndex m_random;
     JobProgress m_progress;
+    QString m_faceCascade;
     QStringList m_rejected;
     QStringList m_tooLarge;
     QList<QSize> m_tooLargeSizes;

@@ -1,6 +1,7 @@
 #include "core/photos/import/PhotoMeasurement.h"
 
-#include "core/image/JpegInfo.h"
+#include "core/image/PhotoFormats.h"
+#include "core/image/PhotoReader.h"
 #include "core/image/PictureError.h"
 #include "core/project/TableColumns.h"
 
@@ -8,20 +9,9 @@
 
 namespace album {
 
-bool PhotoTooLarge(QSize storedSize)
-{
-    return storedSize.width() > kMaxPhotoSide || storedSize.height() > kMaxPhotoSide
-           || qint64(storedSize.width()) * storedSize.height() > kMaxPhotoPixels;
-}
-
-PhotoTooLargeError::PhotoTooLargeError(const QString &path, QSize size)
-    : PictureError(path, QStringLiteral("相片太大（%1 × %2）").arg(size.width()).arg(size.height())), m_size(size)
-{
-}
-
 MeasuredPhoto MeasurePhoto(const QString &path)
 {
-    const JpegInfo info = ReadJpegInfo(path);
+    const PhotoInfo info = ReadPhotoInfo(path);
     if (PhotoTooLarge(info.storedSize))
         throw PhotoTooLargeError(path, info.storedSize);
     const QSize shown = info.displayedSize();
@@ -37,8 +27,14 @@ QStringList ImportRow(int number, const QString &path, const MeasuredPhoto &phot
 {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    // A JPEG's name loses its last four characters (".jpg"), any other
+    // photo's its suffix with the dot, however long.
+    const QString suffix = dot >= 0 ? name.mid(dot + 1).toLower() : QString();
+    const bool otherPhoto = suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg")
+                            && photoFileSuffixes().contains(suffix);
+    const qsizetype cut = otherPhoto ? name.size() - dot : 4;
     QStringList row;
-    row << QString::number(number) << path << name.left(std::max<qsizetype>(0, name.size() - 4))
+    row << QString::number(number) << path << name.left(std::max<qsizetype>(0, name.size() - cut))
         << (dot >= 0 ? name.mid(dot) : QString()) << QString::number(photo.size.width())
         << QString::number(photo.size.height()) << photo.orientation;
     while (row.size() < PhotoCol::Count)

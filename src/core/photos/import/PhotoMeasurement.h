@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/image/PhotoLimits.h"
 #include "core/image/PictureError.h"
 
 #include <QSize>
@@ -16,29 +17,15 @@ struct MeasuredPhoto {
     QString orientation;
 };
 
-// The largest photo the album takes: decoding anything bigger costs seconds
-// and hundreds of megabytes for a picture that ends up at screen size.
-constexpr qint64 kMaxPhotoPixels = 100'000'000;
-constexpr int kMaxPhotoSide = 30000;
-bool PhotoTooLarge(QSize storedSize);
-
-// A photo refused because of its size (see kMaxPhotoPixels and kMaxPhotoSide).
-class PhotoTooLargeError : public PictureError {
-public:
-    PhotoTooLargeError(const QString &path, QSize size);
-    QSize size() const { return m_size; }
-
-private:
-    QSize m_size;
-};
-
-// Reads the photo's JPEG header. Throws PictureError naming the file when it
-// is missing, unreadable, empty or not a JPEG photo, and PhotoTooLargeError
-// when the header states more pixels than the album takes.
+// Reads the photo file's header (any format of photoFileSuffixes(), told by
+// its content). Throws PictureError naming the file when it is missing,
+// unreadable, empty or no photo, and PhotoTooLargeError when the header
+// states more pixels than the album takes.
 MeasuredPhoto MeasurePhoto(const QString &path);
 
 // The import work list row of a measured photo: number, path, the name
-// without its last four characters, the extension as selected, width, height,
+// without its last four characters (other photo formats than JPEG: without
+// their suffix and its dot), the extension as selected, width, height,
 // orientation; the template and state columns empty.
 QStringList ImportRow(int number, const QString &path, const MeasuredPhoto &photo);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -8,11 +9,12 @@
 
 namespace album {
 
-// One photo decoded once for all the pictures an import makes of it: the
-// JPEG is decoded at the smallest DCT scale that still covers every size
-// asked for (in displayed orientation) and turned by its Exif orientation, so
-// each picture is only a resample of that decode. Throws PictureError naming
-// the file when it cannot be decoded.
+// One photo decoded once for all the pictures an import makes of it, through
+// DecodePhotoFile (any photo format): a JPEG is decoded at the smallest DCT
+// scale that still covers every size asked for (in displayed orientation),
+// the other formats whole, and turned by the photo's orientation, so each
+// picture is only a resample of that decode. Throws PictureError naming the
+// file when it cannot be decoded.
 class DecodedPhoto {
 public:
     DecodedPhoto(const QString &path, std::initializer_list<QSize> sizes);
@@ -26,6 +28,11 @@ public:
     // is resampled, so a photo drawn far larger than its slot costs no more
     // than the slot. `visible` must not exceed `drawn`.
     QImage renderTopLeft(QSize drawn, QSize visible) const;
+
+    // The part `shown` (in drawn pixels, within the drawing) of the photo
+    // drawn at `drawn`, resampled only where it lands. At the top-left corner
+    // it is exactly renderTopLeft(drawn, shown.size()).
+    QImage renderPart(QSize drawn, QRect shown) const;
 
     // The decoded picture in displayed orientation.
     const QImage &picture() const { return m_picture; }

@@ -1,15 +1,29 @@
 #include "core/photos/pictures/SlotPicture.h"
 
+#include "core/image/CropWindow.h"
 #include "core/image/JpegWriter.h"
+#include "core/image/ReplaceFile.h"
 #include "core/image/RenderingCanvas.h"
 #include "core/photos/pictures/DecodedPhoto.h"
 #include "core/photos/pictures/GridThumbnail.h"
 #include "core/platform/FolderOps.h"
 #include "core/project/Project.h"
+#include "core/render/player/DetailPictures.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
+#include <stdexcept>
+
 namespace album {
+
+namespace {
+
+// Largest slot picture file read to learn whether it is still as cut.
+constexpr qint64 kMaxSlotPictureBytes = 64LL * 1024 * 1024;
+
+}  // namespace
 
 FitSettings CropSettings(const ProjectSettings &settings)
 {
@@ -47,15 +61,25 @@ DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row
     return DecodedPhoto(row[PhotoCol::Location], {thumbnail, slot.drawn});
 }
 
+QList<QRect> FacesOfRow(const Project &project, const QStringList &row)
+{
+    return project.faces.of(row[PhotoCol::Location]);
+}
+
+QImage RenderSlotCanvas(const DecodedPhoto &photo, const SlotLayout &layout, QSize photoSize,
+                        const QList<QRect> &faces)
+{
+    const QRect shown = ShownPartOfDrawn(layout, photoSize, faces);
+    return RenderOnCanvas(photo.renderPart(layout.drawn, shown), layout.canvas, shown.size());
+}
+
 QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
-                          double scale)
+                          double scale, const QList<QRect> &faces)
 {
     const SlotLayout layout = SlotLayoutOfRow(row, settings);
-    const QSize canvasSize = ScaleSize(layout.canvas, scale);
-    const QSize drawn = ScaleSize(layout.drawn, scale);
-    const QSize visible = drawn.boundedTo(canvasSize);
-    const QImage shown = photo.renderTopLeft(drawn, visible);
-    return RenderOnCanvas(shown, canvasSize, visible);
+    const SlotLayout scaled{ScaleSize(layout.canvas, scale), ScaleSize(layout.drawn, scale)};
+    const QSize photoSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+    return RenderSlotCanvas(photo, scaled, photoSize, faces);
 }
 
 void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPhoto &photo)
@@ -65,16 +89,47 @@ void WriteSlotPicture(Project &project, const QStringList &row, const DecodedPho
         project.settings.Edit_Width = QString::number(kFreeSlotBox.width());
         project.settings.Edit_height = QString::number(kFreeSlotBox.height());
     }
-    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0);
+    const QList<QRect> faces = FacesOfRow(project, row);
+    const QImage canvas = SlotPictureAtScale(row, project.settings, photo, 1.0, faces);
     const QString target = SlotPicturePath(project, row);
     EnsureFolder(QFileInfo(target).path());
-    WriteJpeg(canvas, target, kSlotPictureJpegQuality);
+    const QByteArray bytes = EncodeJpeg(canvas, kSlotPictureJpegQuality);
+    ReplaceFileContents(target, bytes);
+    if (!faces.isEmpty())
+        project.faces.markCutRoundFaces(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+}
+
+QHash<QString, QList<QRect>> SlotPictureFaces(const Project &project)
+{
+    QHash<QString, QList<QRect>> pictures;
+    if (project.faces.isEmpty())
+        return pictures;
+    for (const QStringList &row : project.PhotoTable.rows()) {
+        const QList<QRect> faces = FacesOfRow(project, row);
+        if (faces.isEmpty() || !HasSlotPicture(row))
+            continue;
+        const QString path = SlotPicturePath(project, row);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSlotPictureBytes)
+            continue;
+        if (!project.faces.cutRoundFaces(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)))
+            continue;
+        try {
+            const QSize photo(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+            pictures.insert(detailPictureKey(path), FacesOnCanvas(SlotLayoutOfRow(row, project.settings), photo, faces));
+        } catch (const std::invalid_argument &) {
+            // A row without a photo size has no picture to cut.
+        }
+    }
+    return pictures;
 }
 
 bool IsImportedSlotPicture(const Project &project, const QStringList &row, const QByteArray &written)
 {
     const DecodedPhoto photo = DecodePhotoForImport(project, row);
-    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0), kSlotPictureJpegQuality) == written;
+    return EncodeJpeg(SlotPictureAtScale(row, project.settings, photo, 1.0, FacesOfRow(project, row)),
+                      kSlotPictureJpegQuality)
+           == written;
 }
 
 bool HasSlotPicture(const QStringList &row)

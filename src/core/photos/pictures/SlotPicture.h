@@ -2,7 +2,10 @@
 
 #include "core/image/PhotoFitting.h"
 
+#include <QHash>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
 namespace album {
@@ -18,6 +21,16 @@ FitSettings CropSettings(const ProjectSettings &settings);
 // height and slot size columns). Throws std::invalid_argument for a row
 // without a photo size.
 SlotLayout SlotLayoutOfRow(const QStringList &row, const ProjectSettings &settings);
+
+// The faces found in the photo of a photo-table row (in the pixels of its
+// recorded width and height); none when it was not searched.
+QList<QRect> FacesOfRow(const Project &project, const QStringList &row);
+
+// A slot picture's canvas: the photo (of `photoSize` pixels upright) drawn at
+// `layout.drawn`, of which the canvas shows the part that keeps `faces`
+// (ShownPartOfDrawn): the top-left part when there are none.
+QImage RenderSlotCanvas(const DecodedPhoto &photo, const SlotLayout &layout, QSize photoSize,
+                        const QList<QRect> &faces);
 
 // Whether a photo-table row has a slot picture: it is placed in a template
 // instance and a slot.
@@ -37,9 +50,16 @@ DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row
 // slot picture file (canvas and drawn size scaled, rounded to whole pixels):
 // what an album larger than the templates' 1920 x 1080 shows of the photo.
 // At scale 1 it is exactly the picture WriteSlotPicture writes. `photo`
-// must be decoded at least at the scaled drawn size to carry the detail.
+// must be decoded at least at the scaled drawn size to carry the detail;
+// `faces` are the photo's (FacesOfRow).
 QImage SlotPictureAtScale(const QStringList &row, const ProjectSettings &settings, const DecodedPhoto &photo,
-                          double scale);
+                          double scale, const QList<QRect> &faces);
+
+// The faces in the slot pictures of the photo table, by detailPictureKey of
+// the slot picture file, in the picture's pixels: for every slot picture that
+// still is the one the import (or a template change) cut round its photo's
+// faces. A template's "cover" asset keeps them when it cuts the picture.
+QHash<QString, QList<QRect>> SlotPictureFaces(const Project &project);
 
 // Whether `written` (a slot picture file's bytes) still is exactly what the
 // import writes for the row: the same decode, the same rendering, the same

@@ -4,6 +4,7 @@
 #include "core/image/JpegWriter.h"
 #include "core/image/PictureError.h"
 #include "core/image/RenderingCanvas.h"
+#include "core/image/ReplaceFile.h"
 #include "core/photos/pictures/DecodedPhoto.h"
 #include "core/photos/pictures/SlotPicture.h"
 #include "core/platform/FolderOps.h"
@@ -19,6 +20,7 @@
 #include "core/project/Project.h"
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,14 +71,17 @@ QStringList rowInTemplate(QStringList row, const QStringList &templateRow, int k
     return row;
 }
 
-// Renders `source` (a photo of displayed size `size`) as the slot picture
-// `layout` describes into `target`. Throws PictureError.
-void renderSlot(const QString &source, const SlotLayout &layout, const QString &target)
+// Renders `source` (a photo of displayed size `size` with `faces` in it) as
+// the slot picture `layout` describes into `target`; a picture cut round
+// faces is marked so in `marks`. Throws PictureError.
+void renderSlot(const QString &source, const SlotLayout &layout, QSize size, const QList<QRect> &faces,
+                const QString &target, PhotoFaces &marks)
 {
-    const QSize visible = layout.drawn.boundedTo(layout.canvas);
     const DecodedPhoto photo(source, {layout.drawn});
-    WriteJpeg(RenderOnCanvas(photo.renderTopLeft(layout.drawn, visible), layout.canvas, visible), target,
-              kSlotPictureJpegQuality);
+    const QByteArray bytes = EncodeJpeg(RenderSlotCanvas(photo, layout, size, faces), kSlotPictureJpegQuality);
+    ReplaceFileContents(target, bytes);
+    if (!faces.isEmpty())
+        marks.markCutRoundFaces(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
 }
 
 bool isFreeSlot(const QStringList &row)
@@ -149,7 +154,9 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             if (slot.photoRow >= 0) {
                 const QStringList row = rowInTemplate(project.PhotoTable.row(slot.photoRow), templateRowCells, k);
                 failed = row[PhotoCol::Location];
-                renderSlot(failed, SlotLayoutOfRow(row, project.settings), target);
+                renderSlot(failed, SlotLayoutOfRow(row, project.settings),
+                           QSize(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt()), FacesOfRow(project, row),
+                           target, project.faces);
                 freeSlot = freeSlot || isFreeSlot(row);
                 changedRows.append({slot.photoRow, row});
                 continue;
@@ -162,7 +169,8 @@ bool ChangeInstanceTemplate(Project &project, int instance, int templateRow, Not
             const QStringList heights = SplitBarList(templateRowCells[TemplateCol::Heights]);
             const QSize slotSize(SlotSide(widths.value(k - 1)), SlotSide(heights.value(k - 1)));
             const QSize size = ReadJpegInfo(failed).displayedSize();
-            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), target);
+            renderSlot(failed, LayoutPhotoForSlot(size, slotSize, CropSettings(project.settings)), size, {}, target,
+                       project.faces);
         }
         // Rows that claim no slot keep their place in the instance.
         for (int r : found->photoRows) {

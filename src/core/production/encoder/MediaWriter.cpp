@@ -1,5 +1,7 @@
 #include "core/production/encoder/MediaWriter.h"
 
+#include "core/production/encoder/FastYuvConversion.h"
+
 #include <QFile>
 
 extern "C" {
@@ -307,6 +309,11 @@ bool MediaWriter::writeFrame(const QImage &picture, QString *error)
             planes[0] += m_target.y() * frame->linesize[0] + m_target.x() * (av_get_bits_per_pixel(desc) / 8);
         }
     }
+    // At the frame's own size and in BT.601 colours libyuv converts several
+    // times faster than swscale; everything else is swscale's.
+    if (source.size() == m_target.size()
+        && convertToYuv420(source, m_profile.pixelFormat, m_profile.bt709, planes, frame->linesize))
+        return encodeFrame(error);
     m_scaler.reset(sws_getCachedContext(m_scaler.release(), source.width(), source.height(), AV_PIX_FMT_BGR0,
                                         m_target.width(), m_target.height(), m_profile.pixelFormat, SWS_BICUBIC,
                                         nullptr, nullptr, nullptr));
@@ -320,7 +327,12 @@ bool MediaWriter::writeFrame(const QImage &picture, QString *error)
     const uint8_t *src[1] = {source.constBits()};
     const int srcStride[1] = {int(source.bytesPerLine())};
     sws_scale(m_scaler.get(), src, srcStride, 0, source.height(), planes, frame->linesize);
+    return encodeFrame(error);
+}
 
+bool MediaWriter::encodeFrame(QString *error)
+{
+    AVFrame *frame = m_videoFrame.get();
     frame->pts = m_frames;
     if (!encode(m_videoCodec.get(), m_videoStream, frame, error))
         return false;

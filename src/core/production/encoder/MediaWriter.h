@@ -40,6 +40,8 @@ public:
 
 private:
     bool openVideo(QString *error);
+    // Encodes the video frame once its picture is in place.
+    bool encodeFrame(QString *error);
     bool openAudio(const QStringList &songs, const LeadingSound &lead, SoundFeed::ErrorReport songError,
                    QString *error);
     bool encode(AVCodecContext *codec, AVStream *stream, AVFrame *frame, QString *error);

@@ -4,6 +4,7 @@
 #include "core/project/Project.h"
 #include "core/project/StoredWords.h"
 #include "core/project/album_file/ProjectFile.h"
+#include "core/project/album_file/SavedFaces.h"
 #include "core/project/album_file/SavedSettings.h"
 
 #include <QDir>
@@ -119,11 +120,15 @@ bool SnapshotAlbum(const Project &project, const QString &projectFile, bool pack
             return false;
         QString slot = row[PhotoCol::SlotPicture];
         slot.remove(QStringLiteral("picture_"));
-        photos.append(QJsonObject{{QStringLiteral("media"), id},
-                                  {QStringLiteral("instance"), row[PhotoCol::InstanceFolder].toInt()},
-                                  {QStringLiteral("template"), templateName(project, row[PhotoCol::TemplateLocation])},
-                                  {QStringLiteral("slot"), slot.toInt()},
-                                  {QStringLiteral("tag"), row[PhotoCol::PlacementTag]}});
+        QJsonObject photo{{QStringLiteral("media"), id},
+                          {QStringLiteral("instance"), row[PhotoCol::InstanceFolder].toInt()},
+                          {QStringLiteral("template"), templateName(project, row[PhotoCol::TemplateLocation])},
+                          {QStringLiteral("slot"), slot.toInt()},
+                          {QStringLiteral("tag"), row[PhotoCol::PlacementTag]}};
+        // The faces found at import, so that opening the album need not search again.
+        if (project.faces.searched(row[PhotoCol::Location]))
+            photo.insert(QStringLiteral("faces"), SavedFaces(project.faces.of(row[PhotoCol::Location])));
+        photos.append(photo);
     }
     sections.insert(QStringLiteral("photos"), photos);
 

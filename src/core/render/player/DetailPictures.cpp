@@ -8,6 +8,11 @@
 
 namespace album {
 
+QList<QRect> DetailPictures::facesIn(const QString &pictureFile) const
+{
+    return faces.isEmpty() ? QList<QRect>() : faces.value(detailPictureKey(pictureFile));
+}
+
 QString DetailPictures::largerVersionOf(const QString &pictureFile) const
 {
     if (isEmpty())
@@ -23,7 +28,7 @@ QString detailPictureKey(const QString &pictureFile)
 namespace {
 
 // The layer inside the pre-composition: the picture from the box's top-left
-// corner, scaled down to the box, shown at every time of the outer layer.
+// corner, scaled to the box, shown at every time of the outer layer.
 OrderedJson innerPictureLayer(const FinePicture &picture)
 {
     const double sx = 100.0 * picture.box.width() / picture.picture.width();

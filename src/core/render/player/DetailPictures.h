@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,16 +18,23 @@ class OrderedJson;
 struct DetailPictures {
     QHash<QString, QString> files;  // detailPictureKey(picture file) -> its larger version
     double scale = 1.0;             // how many times larger the larger versions are
+    // detailPictureKey(picture file) -> the faces in it (in its pixels), which
+    // a "cover" asset keeps when it cuts the picture to its box.
+    QHash<QString, QList<QRect>> faces;
 
     bool isEmpty() const { return files.isEmpty() || scale <= 1.0; }
     // The larger version of `pictureFile`; empty when there is none.
     QString largerVersionOf(const QString &pictureFile) const;
+    // The faces in `pictureFile`; none when they are not known.
+    QList<QRect> facesIn(const QString &pictureFile) const;
 };
 
 // How a picture file is named in DetailPictures::files: its absolute, clean path.
 QString detailPictureKey(const QString &pictureFile);
 
-// A picture asset that carries a picture of `picture` pixels for its `box`.
+// A picture asset that carries a picture of `picture` pixels for its `box`:
+// a larger version, or a picture smaller than its box that the renderer
+// scales up itself.
 struct FinePicture {
     QString assetId;
     QSize box;
@@ -34,10 +42,10 @@ struct FinePicture {
 };
 
 // Rewrites a movie (its whole Lottie document) so that each asset of
-// `pictures`, holding a picture larger than its box, still covers exactly its
-// box: the asset's "w" and "h" become the picture's size, and every image layer
-// showing it becomes a pre-composition layer of the box's size whose one layer
-// shows the picture scaled down to the box. The layer keeps everything else
+// `pictures`, holding a picture of another size than its box, still covers
+// exactly its box: the asset's "w" and "h" become the picture's size, and every
+// image layer showing it becomes a pre-composition layer of the box's size
+// whose one layer shows the picture scaled to the box. The layer keeps everything else
 // (transform, masks, mattes, parent, timing), so the movie moves the picture as
 // before, and the renderer samples the larger picture straight at the frame's
 // scale. Layers of pre-compositions count as well. Returns false, leaving

@@ -34,12 +34,30 @@ const QByteArray &emptyPictureUri()
     return uri;
 }
 
+// Whether a picture smaller than its box, of the box's shape, goes to the
+// renderer at its own size: the hand-over picture, written at the frame's
+// size, then reaches a frame of that size pixel for pixel, and nothing is
+// scaled up only for the renderer to scale it down again.
+bool drawnAtOwnSize(QSize picture, QSize box)
+{
+    if (!box.isValid() || picture.width() >= box.width() || picture.height() >= box.height())
+        return false;
+    return frameBoxForPicture(picture, box) == box;
+}
+
 }  // namespace
 
 LoadedMovie::~LoadedMovie() = default;
 
-std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error, const DetailPictures &detail)
+std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &error, const DetailPictures &detail,
+                                               const std::atomic<bool> *cancel)
 {
+    const auto cancelled = [cancel, &error] {
+        if (!cancel || !cancel->load())
+            return false;
+        error = QStringLiteral("the load was given up");
+        return true;
+    };
     QFile file(path);
     if (!file.exists()) {
         error = QStringLiteral("the file does not exist");
@@ -74,16 +92,21 @@ std::unique_ptr<LoadedMovie> LoadedMovie::load(const QString &path, QString &err
     // Each picture is decoded and fitted to its box on a thread of its own;
     // a movie with a hand-over picture and photos loads in the time of its
     // slowest picture.
+    if (cancelled())
+        return nullptr;
     std::vector<std::future<bool>> reads;
     for (qsizetype i = 1; i < movie->m_pictures.size(); ++i) {
         Picture &picture = movie->m_pictures[i];
-        reads.push_back(std::async(std::launch::async, [&movie, &picture] { return movie->readPicture(picture); }));
+        reads.push_back(std::async(std::launch::async, [&movie, &picture, cancel] {
+            return !(cancel && cancel->load()) && movie->readPicture(picture);
+        }));
     }
     if (!movie->m_pictures.isEmpty())
         movie->readPicture(movie->m_pictures.first());
     for (std::future<bool> &read : reads)
         read.wait();
-    if (!movie->buildAnimation(error))
+    // Building the animation decodes every picture again: the costliest step.
+    if (cancelled() || !movie->buildAnimation(error))
         return nullptr;
     return movie;
 }
@@ -103,14 +126,22 @@ bool LoadedMovie::readPicture(Picture &picture)
     if (readLargerVersion(picture))
         return true;
     QString error;
-    const PictureFileContent content = readPictureFile(picture.path, error);
-    if (content.picture.isNull()) {
+    PictureFileContent content = readPictureFile(picture.path, error);
+    if (content.size.isEmpty()) {
         picture.problem = QStringLiteral("picture \"%1\" %2").arg(picture.path, error);
         return false;
     }
-    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.picture.size(), picture.asset.box)
+    picture.box = picture.asset.fit == PictureFitMode::Frame ? frameBoxForPicture(content.size, picture.asset.box)
                                                              : picture.asset.box;
-    picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit);
+    const QList<QRect> faces = m_detail.facesIn(picture.path);
+    if (drawnAtOwnSize(content.size, picture.box)) {
+        // The renderer scales it into its box as it draws the frame.
+        picture.fine = content.size;
+        picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
+    } else {
+        picture.fine = QSize();
+        picture.dataUri = rendererPictureUri(content, picture.box, picture.asset.fit, faces);
+    }
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -125,15 +156,19 @@ bool LoadedMovie::readLargerVersion(Picture &picture)
     if (larger.isEmpty() || !picture.asset.box.isValid())
         return false;
     QString error;
-    const PictureFileContent content = readPictureFile(larger, error);
-    if (content.picture.isNull())
+    PictureFileContent content = readPictureFile(larger, error);
+    if (content.size.isEmpty())
         return false;
     const double scale = m_detail.scale;
     picture.box = picture.asset.fit == PictureFitMode::Frame
-                      ? frameBoxForPicture(ScaleSize(content.picture.size(), 1.0 / scale), picture.asset.box)
+                      ? frameBoxForPicture(ScaleSize(content.size, 1.0 / scale), picture.asset.box)
                       : picture.asset.box;
     picture.fine = ScaleSize(picture.box, scale);
-    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit);
+    // The faces are known in the picture file's pixels; the larger version is `scale` times finer.
+    QList<QRect> faces;
+    for (const QRect &face : m_detail.facesIn(picture.path))
+        faces << QRect(QPoint(int(face.x() * scale), int(face.y() * scale)), ScaleSize(face.size(), scale));
+    picture.dataUri = rendererPictureUri(content, picture.fine, picture.asset.fit, faces);
     picture.problem.clear();
     picture.ready = true;
     return true;
@@ -152,19 +187,27 @@ bool LoadedMovie::buildAnimation(QString &error)
         if (picture.ready && !picture.fine.isEmpty())
             fine.append({picture.asset.id, picture.box, picture.fine});
     }
-    const QByteArray json = renderableMovieJson(m_document, uris, boxChanges, fine);
-    if (json.isEmpty()) {
+    // The text goes to the renderer without a second copy beside it.
+    std::string json = renderableMovieJson(m_document, uris, boxChanges, fine).toStdString();
+    uris.clear();
+    if (json.empty()) {
         error = QStringLiteral("the movie's assets cannot be taken apart");
         return false;
     }
     // No cache: the same movie file may come back with other pictures.
     std::unique_ptr<rlottie::Animation> animation =
-        rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), std::string(), false);
+        rlottie::Animation::loadFromData(std::move(json), m_path.toStdString(), std::string(), false);
     if (!animation || animation->totalFrame() == 0) {
         error = QStringLiteral("the renderer cannot read the animation");
         return false;
     }
     m_animation = std::move(animation);
+    // With every picture in place the animation is never built again, and
+    // the renderer holds the pictures itself.
+    if (picturesReady()) {
+        for (Picture &picture : m_pictures)
+            picture.dataUri = QByteArray();
+    }
     return true;
 }
 

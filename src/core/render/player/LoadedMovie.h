@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace rlottie {
@@ -25,8 +26,11 @@ public:
     // `error` set when the movie itself cannot be used; missing pictures do not
     // stop the load. Pictures with a larger version in `detail` are read
     // from it and drawn finer inside their boxes.
+    // A load whose `cancel` turns true stops before the next step and
+    // returns null with `error` saying so.
     static std::unique_ptr<LoadedMovie> load(const QString &path, QString &error,
-                                             const DetailPictures &detail = {});
+                                             const DetailPictures &detail = {},
+                                             const std::atomic<bool> *cancel = nullptr);
     ~LoadedMovie();
     LoadedMovie(const LoadedMovie &) = delete;
     LoadedMovie &operator=(const LoadedMovie &) = delete;

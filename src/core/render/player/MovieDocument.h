@@ -42,7 +42,7 @@ bool parseMovieDocument(const QByteArray &bytes, MovieDocument &document, QStrin
 // entry of `pictures`), so the renderer never opens a file itself. Without
 // box changes the rest of the text is kept byte for byte; with them the
 // movie is rewritten by adaptSlotBoxes, keys in their written order: the
-// renderer depends on that order. Pictures larger than their box (`fine`) are
+// renderer depends on that order. Pictures of another size than their box (`fine`) are
 // drawn into it by drawFinePictures, after the box changes. Empty when the
 // text cannot be taken apart.
 QByteArray renderableMovieJson(const MovieDocument &document, const QList<QByteArray> &dataUris,

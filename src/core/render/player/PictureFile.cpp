@@ -3,9 +3,34 @@
 #include "core/render/player/PictureFit.h"
 #include "core/render/player/RendererPictureBytes.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 namespace album {
+
+namespace {
+
+// Decodes a JPEG at an eighth of its size: the whole entropy-coded data is
+// read, so damage shows as it would in a whole decode, for a sixty-fourth of
+// the transform's work.
+bool jpegDecodes(const QByteArray &bytes, QSize size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
+    return !reader.read().isNull();
+}
+
+}  // namespace
+
+const QImage &PictureFileContent::decoded()
+{
+    if (picture.isNull() && !bytes.isEmpty())
+        picture.loadFromData(bytes);
+    return picture;
+}
 
 PictureFileContent readPictureFile(const QString &path, QString &error)
 {
@@ -24,22 +49,32 @@ PictureFileContent readPictureFile(const QString &path, QString &error)
     }
     PictureFileContent content;
     content.bytes = file.read(kMaxPictureFileBytes + 1);
-    if (content.bytes.isEmpty() || content.bytes.size() > kMaxPictureFileBytes ||
-        !content.picture.loadFromData(content.bytes)) {
+    if (content.bytes.isEmpty() || content.bytes.size() > kMaxPictureFileBytes) {
         error = QStringLiteral("not a picture");
         return {};
     }
-    return content;
+    if (rendererReadsJpeg(content.bytes)) {
+        QBuffer buffer(&content.bytes);
+        content.size = QImageReader(&buffer, "jpeg").size();
+        if (content.size.isValid() && jpegDecodes(content.bytes, content.size))
+            return content;
+    } else if (!content.decoded().isNull()) {
+        content.size = content.picture.size();
+        return content;
+    }
+    error = QStringLiteral("not a picture");
+    return {};
 }
 
-QByteArray rendererPictureUri(const PictureFileContent &content, QSize box, PictureFitMode mode)
+QByteArray rendererPictureUri(PictureFileContent &content, QSize box, PictureFitMode mode, const QList<QRect> &faces)
 {
-    const bool asItIs = !box.isValid() || content.picture.size() == box;
+    const bool asItIs = !box.isValid() || content.size == box;
     if (asItIs && rendererReadsJpeg(content.bytes))
         return QByteArrayLiteral("data:image/jpeg;base64,") + content.bytes.toBase64();
     if (asItIs && isPngFile(content.bytes))
         return QByteArrayLiteral("data:image/png;base64,") + content.bytes.toBase64();
-    return QByteArrayLiteral("data:image/png;base64,") + fastPngBytes(pictureForBox(content.picture, box, mode)).toBase64();
+    return QByteArrayLiteral("data:image/png;base64,")
+           + fastPngBytes(pictureForBox(content.decoded(), box, mode, faces)).toBase64();
 }
 
 }  // namespace album

@@ -1,5 +1,7 @@
 #include "core/render/player/PictureFit.h"
 
+#include "core/image/CropWindow.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -40,14 +42,22 @@ QImage fitPictureIntoBox(const QImage &picture, QSize box)
     return canvas;
 }
 
-QImage coverBoxWithPicture(const QImage &picture, QSize box)
+QImage coverBoxWithPicture(const QImage &picture, QSize box, const QList<QRect> &faces)
 {
     if (!usable(picture, box))
         return picture;
-    // The part of the picture of the box's shape, centred, in picture pixels.
+    // The part of the picture of the box's shape, in picture pixels: centred,
+    // or round the faces.
     const double scale = std::max(double(box.width()) / picture.width(), double(box.height()) / picture.height());
     const double w = box.width() / scale, h = box.height() / scale;
-    const QRectF source((picture.width() - w) / 2.0, (picture.height() - h) / 2.0, w, h);
+    QPointF corner((picture.width() - w) / 2.0, (picture.height() - h) / 2.0);
+    if (!faces.isEmpty()) {
+        const QSize whole(int(std::ceil(w - 1e-6)), int(std::ceil(h - 1e-6)));
+        const QRect window = ChooseCropWindow(picture.size(), whole, faces);
+        corner = QPointF(std::clamp<double>(window.x(), 0.0, picture.width() - w),
+                         std::clamp<double>(window.y(), 0.0, picture.height() - h));
+    }
+    const QRectF source(corner, QSizeF(w, h));
     QImage canvas(box, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
@@ -70,11 +80,11 @@ QSize frameBoxForPicture(QSize picture, QSize box)
     return QSize(std::max(1, int(std::lround(box.height() * pictureShape))), box.height());
 }
 
-QImage pictureForBox(const QImage &picture, QSize box, PictureFitMode mode)
+QImage pictureForBox(const QImage &picture, QSize box, PictureFitMode mode, const QList<QRect> &faces)
 {
     switch (mode) {
     case PictureFitMode::Cover:
-        return coverBoxWithPicture(picture, box);
+        return coverBoxWithPicture(picture, box, faces);
     case PictureFitMode::Frame:
         if (!usable(picture, box))
             return picture;

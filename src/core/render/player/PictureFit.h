@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -23,10 +25,11 @@ PictureFitMode pictureFitModeOf(const QString &fit);
 QImage fitPictureIntoBox(const QImage &picture, QSize box);
 
 // Covers a box of `box` with `picture`, keeping its shape: scaled as small as
-// covers the box, centred, cut to the box, so no part of the box stays clear.
-// A picture of exactly the box size, or an invalid box, gives the picture back
-// unchanged.
-QImage coverBoxWithPicture(const QImage &picture, QSize box);
+// covers the box, cut to the box, so no part of the box stays clear. The part
+// kept is centred, or placed round `faces` (boxes in the picture's pixels) as
+// ChooseCropWindow places it. A picture of exactly the box size, or an
+// invalid box, gives the picture back unchanged.
+QImage coverBoxWithPicture(const QImage &picture, QSize box, const QList<QRect> &faces = {});
 
 // The box a picture of size `picture` gets in a "frame" asset written with
 // `box`: the largest box of the picture's shape that fits inside `box`
@@ -35,7 +38,7 @@ QImage coverBoxWithPicture(const QImage &picture, QSize box);
 QSize frameBoxForPicture(QSize picture, QSize box);
 
 // The picture as the renderer gets it for an asset box `box` (for Frame, the
-// box frameBoxForPicture gave) in `mode`.
-QImage pictureForBox(const QImage &picture, QSize box, PictureFitMode mode);
+// box frameBoxForPicture gave) in `mode`; a cover keeps `faces` in it.
+QImage pictureForBox(const QImage &picture, QSize box, PictureFitMode mode, const QList<QRect> &faces = {});
 
 }  // namespace album

@@ -70,10 +70,11 @@ bool TemplatePlayer::Movie(const QString &path)
 {
     clearMovie();
     QString error;
-    m_movie = LoadedMovie::load(path, error, m_detail);
+    m_movie = LoadedMovie::load(path, error, m_detail, m_loadCancel.get());
     if (!m_movie) {
         m_error = QStringLiteral("Movie \"%1\" cannot be played: %2").arg(QDir::toNativeSeparators(path), error);
-        qCWarning(lcPlayer).noquote() << m_error;
+        if (!(m_loadCancel && m_loadCancel->load()))
+            qCWarning(lcPlayer).noquote() << m_error;
         return false;
     }
     for (const QString &problem : m_movie->problems())

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -91,6 +92,9 @@ public:
     // Larger versions of pictures for frames larger than the movie; the
     // movies loaded from now on read them (see DetailPictures).
     void setDetailPictures(DetailPictures detail) { m_detail = std::move(detail); }
+    // Loads from now on stop early, failing, once `cancel` turns true (a
+    // movie loaded ahead that nobody will play any more).
+    void setLoadCancel(std::shared_ptr<const std::atomic<bool>> cancel) { m_loadCancel = std::move(cancel); }
 
     // Loads the movie at `path`, replacing the one loaded before. On failure
     // (missing file, not a Lottie movie) nothing stays loaded, the result is
@@ -133,6 +137,7 @@ private:
     QSize m_frameSize;
     QSize m_layoutFrame;
     DetailPictures m_detail;
+    std::shared_ptr<const std::atomic<bool>> m_loadCancel;
     CommandHandler m_handler;
     std::unique_ptr<LoadedMovie> m_movie;
     QHash<QString, QString> m_variables;

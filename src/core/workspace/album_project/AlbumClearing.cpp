@@ -10,6 +10,7 @@ bool ClearAlbum(Project &project, Notifier &notifier)
 {
     // The photos go as "删除全部相片" takes them, with what the matching kept.
     DeleteAllPhotos(project);
+    project.faces.clear();
     for (Table *table : {&project.MusicTable, &project.LyricsTable, &project.CaptionTable, &project.PictureEffectTable,
                          &project.KaraokeStyleTable, &project.TemplateRunTable, &project.TemplatePlayTable})
         table->clear();

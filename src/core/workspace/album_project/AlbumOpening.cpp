@@ -8,6 +8,7 @@
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
 #include "core/photos/import/ImportJob.h"
 #include "core/photos/pictures/SlotPicture.h"
+#include "core/project/album_file/SavedFaces.h"
 #include "core/platform/Notifier.h"
 #include "core/project/Project.h"
 #include "core/project/album_file/SavedSettings.h"
@@ -171,6 +172,11 @@ bool AlbumOpeningJob::run(const AlbumDocument &document, const QHash<QString, QS
         plan.append({photo.saved.value(QLatin1String("instance")).toInt(),
                      QDir::isAbsolutePath(name) ? name : m_project.paths().animationPackages() + QLatin1Char('/') + name,
                      photo.saved.value(QLatin1String("slot")).toInt(), savedText(photo.saved.value(QLatin1String("tag")))});
+    }
+    for (const Entry &photo : photos) {
+        // Faces saved with the album are taken as they are, not searched again.
+        if (const auto faces = RestoredFaces(photo.saved.value(QLatin1String("faces"))))
+            m_project.faces.set(photo.path, *faces);
     }
     if (!photos.isEmpty()) {
         ImportJob job(m_project, m_notifier, m_random);

@@ -1,0 +1,9 @@
+// PNG photos (libpng): the chunks, the eXIf chunk and the decode, as the
+// import reads them.
+#include "PhotoFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    album::fuzz::importPhotoBytes(album::fuzz::bytesOf(data, size), ".png");
+    return 0;
+}
