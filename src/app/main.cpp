@@ -1,12 +1,18 @@
 #include "app/frame/QtTranslations.h"
 #include "app/frame/SkinStyle.h"
+#include "app/main_window/HandOverServer.h"
 #include "app/main_window/MainWindow.h"
 #include "core/platform/ProgramFolder.h"
 #include "core/platform/LibraryMessages.h"
+#include "core/platform/HandOverMessage.h"
 #include "core/platform/SingleInstanceLock.h"
+#include "core/workspace/StartFiles.h"
 #include "core/workspace/WorkFolder.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <optional>
 
 namespace {
 #if ALBUM_EDITION_LITE
@@ -32,10 +38,18 @@ int main(int argc, char *argv[])
     // The desktop entry the windows belong to (its icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ALBUM_DESKTOP_ID));
 
-    // One running copy per edition; a second copy ends before it shows anything.
+    // One running copy per edition; a second copy hands its files to the
+    // running one (which comes to the front) and ends before it shows anything.
     album::SingleInstanceLock lock(album::programTitle(kEdition));
-    if (lock.heldElsewhere())
+    const QString handOver = album::handOverSocketPath(album::programTitle(kEdition));
+    if (lock.heldElsewhere()) {
+        album::handOverToRunningCopy(
+            handOver, album::absoluteStartArguments(QCoreApplication::arguments().mid(1), QDir::currentPath()));
         return 0;
+    }
+    std::optional<album::HandOverServer> handOverServer;
+    if (lock.acquired())
+        handOverServer.emplace(handOver);
 
     album::applySkin(app);
     // Qt's own dialogs and menus speak Chinese with the rest of the program.
@@ -45,7 +59,8 @@ int main(int argc, char *argv[])
     // Installed where the user may not write, the working tree goes to the
     // user's data folder; the installed content is read where it is.
     options.workFolder = album::chooseWorkFolder(programFolder, album::userDataFolder());
-    // Photos and songs given on the command line or by "open with".
+    // Photos, songs, lyrics, karaoke scripts and projects given on the
+    // command line or by "open with".
     options.startFiles = QCoreApplication::arguments().mid(1);
     const bool quit = quitAfterStart();
     if (quit) {
@@ -57,6 +72,9 @@ int main(int argc, char *argv[])
     // Closing the main window by any route ends the program at once.
     QObject::connect(&mainWindow, &album::TForm1::closed, &app,
                      [&mainWindow] { QCoreApplication::exit(mainWindow.exitCode()); });
+    if (handOverServer)
+        QObject::connect(&*handOverServer, &album::HandOverServer::filesHandedOver, &mainWindow,
+                         &album::TForm1::takeHandedOverFiles);
     if (quit)
         QObject::connect(&mainWindow, &album::TForm1::startupTimerFired, &mainWindow, &QWidget::close,
                          Qt::QueuedConnection);

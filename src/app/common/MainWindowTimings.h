@@ -13,6 +13,7 @@ struct MainWindowTimings {
     int productionStartMs = 1000;    // the production window's start step
     int transcodingStartMs = 10000;  // before the converter starts (Lite)
     int autosaveIntervalMs = 60000;  // changes stay unwritten at most this long
+    int handOverRetryMs = 250;       // files handed over wait this long while a window is busy
 };
 
 }  // namespace album

@@ -2,6 +2,7 @@
 
 #include "app/main_window/AreaCommandRunner.h"
 #include "app/main_window/BottomBar.h"
+#include "app/main_window/DroppedFilesImport.h"
 #include "app/common/ContentAreaPanel.h"
 #include "app/main_window/ExitDialog.h"
 #include "app/common/InformationColumnView.h"
@@ -26,7 +27,7 @@
 #include "core/workspace/AlbumWizard.h"
 #include "core/workspace/ExitCleanup.h"
 #include "core/project/InformationColumn.h"
-#include "core/workspace/StartFiles.h"
+#include "core/workspace/FileDrop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,6 +46,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace album {
 
@@ -194,8 +196,16 @@ void TForm1::build()
 
     m_projects = std::make_unique<ProjectCommandRunner>(*this, m_options.autosave, m_options.timings.autosaveIntervalMs);
     connect(m_projects.get(), &ProjectCommandRunner::exitRequested, this, &TForm1::askToExit);
-    // Project files dropped on the window open.
+    // Files dropped on the window or its areas are opened and imported.
     setAcceptDrops(true);
+    for (ContentAreaPanel *panel : m_areas) {
+        panel->setAcceptDrops(true);
+        panel->installEventFilter(this);
+    }
+    m_handOverTimer = new QTimer(this);
+    m_handOverTimer->setSingleShot(true);
+    m_handOverTimer->setInterval(m_options.timings.handOverRetryMs);
+    connect(m_handOverTimer, &QTimer::timeout, this, &TForm1::takePendingHandOver);
 
     m_startupTimer = new QTimer(this);
     m_startupTimer->setObjectName(QStringLiteral("Timer_qidongxiangdao"));
@@ -354,18 +364,48 @@ void TForm1::startupTimerTimeout()
 
 void TForm1::importStartFiles()
 {
-    const StartFiles start = sortStartFiles(m_options.startFiles, QDir::currentPath());
+    const FileDrop start = planFileDrop(m_options.startFiles, QDir::currentPath(), DropTarget::Window, edition());
     m_options.startFiles.clear();
-    // A project opens first; photos and songs given with it join its album.
-    if (!start.projects.isEmpty())
-        m_projects->openProjectFile(start.projects.first());
-    ImportPhotoFiles(*m_context, start.photos);
-    ImportMusicFiles(*m_context, start.songs);
-    // The album's photos are what the user sees first.
-    if (!start.photos.isEmpty() && !start.songs.isEmpty())
-        showAreaTiles(ContentArea::Photos);
-    if (!start.others.isEmpty())
-        m_notifier.MessageBox(startFilesRefusedMessage(start.others));
+    m_startFilesImported = true;
+    ImportDroppedFiles(*this, start);
+}
+
+void TForm1::takeHandedOverFiles(const QStringList &arguments)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!m_startFilesImported) {
+        // Imported with the files the program was started with.
+        m_options.startFiles.append(arguments);
+        return;
+    }
+    m_handedOver.append(arguments);
+    // Not inside the socket's signal: the imports show their own windows.
+    m_handOverTimer->start(0);
+}
+
+void TForm1::takePendingHandOver()
+{
+    // The album wizard stays open under the imports, as under the commands
+    // it runs, but closes before a project opens, as when it opens one
+    // itself; any other window over the main window (an import, a question)
+    // finishes first.
+    if (m_handedOver.isEmpty())
+        return;
+    const FileDrop drop = planFileDrop(m_handedOver, QDir::currentPath(), DropTarget::Window, edition());
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *wizard = qobject_cast<WizardDialog *>(modal);
+    const bool underWizard = wizard && drop.files.projects.isEmpty();
+    if (wizard && !underWizard)
+        wizard->reject();  // the project opens at the next try
+    if (modal && !underWizard) {
+        m_handOverTimer->start(m_options.timings.handOverRetryMs);
+        return;
+    }
+    m_handedOver.clear();
+    ImportDroppedFiles(*this, drop);
 }
 
 void TForm1::setLayoutMode(LayoutMode mode)
@@ -433,39 +473,37 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         m_projects->showMenu(m_icon->mapToGlobal(QPoint(0, m_icon->height())));
         return true;
     }
+    // Moves over an area keep the answer its drag enter got.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
+        if (auto *panel = qobject_cast<ContentAreaPanel *>(watched); panel && m_areas.value(panel->area()) == panel) {
+            static constexpr DropTarget kTargets[] = {DropTarget::PhotoArea, DropTarget::MusicArea,
+                                                      DropTarget::LyricsArea};
+            dragOver(static_cast<QDropEvent *>(event), kTargets[int(panel->area())]);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-namespace {
+void TForm1::dragEnterEvent(QDragEnterEvent *event) { dragOver(event, DropTarget::Window); }
 
-// The first project file among dropped files.
-QString droppedProject(const QMimeData *data)
+void TForm1::dropEvent(QDropEvent *event) { dragOver(event, DropTarget::Window); }
+
+void TForm1::dragOver(QDropEvent *event, DropTarget target)
 {
-    if (!data || !data->hasUrls())
-        return {};
-    QStringList arguments;
-    for (const QUrl &url : data->urls())
-        arguments << url.toString();
-    const StartFiles dropped = sortStartFiles(arguments, QDir::currentPath());
-    return dropped.projects.value(0);
-}
-
-}  // namespace
-
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!droppedProject(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent *event)
-{
-    const QString project = droppedProject(event->mimeData());
-    if (project.isEmpty())
+    const QMimeData *data = event->mimeData();
+    const FileDrop drop = data && data->hasUrls()
+                              ? planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), target, edition())
+                              : FileDrop{};
+    if (!drop.usable()) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
-    // Not inside the drop: opening shows its own windows.
-    QTimer::singleShot(0, this, [this, project] { m_projects->openProjectFile(project); });
+    if (event->type() == QEvent::Drop) {
+        // Not inside the drop: the imports and opening show their own windows.
+        QTimer::singleShot(0, this, [this, drop] { ImportDroppedFiles(*this, drop); });
+    }
 }
 
 void TForm1::paintEvent(QPaintEvent *)
@@ -559,6 +597,12 @@ void TForm1::startWizard()
 
 void TForm1::runStartCheck()
 {
+    // Files dropped or handed over just before are imported first; the
+    // wizard opens once their windows have closed, not inside them.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(m_options.timings.handOverRetryMs, this, &TForm1::runStartCheck);
+        return;
+    }
     if (!PlayerAvailable(m_project->paths().playerCheckMovie())) {
         PluginInstallerDialog installer(m_project->paths().programFolder(), *m_desktop, m_notifier, this);
         connect(&installer, &PluginInstallerDialog::quitRequested, this, &QWidget::close);

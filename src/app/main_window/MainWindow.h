@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class QDropEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -34,6 +35,7 @@ class ProjectCommandRunner;
 class TileInformationWindow;
 class TitleBar;
 enum class TileKind;
+enum class DropTarget;
 
 // What the main window is given from outside; every pointer may stay null
 // for the program's own behaviour.
@@ -47,8 +49,8 @@ struct MainWindowOptions {
     DesktopServices *desktop = nullptr;
     // The folder below which the working tree is written; empty: the program folder.
     QString workFolder;
-    // The program's arguments: the photos and songs among them are imported
-    // once start-up is done, before the start check; the rest is named.
+    // The program's arguments: imported once start-up is done, before the
+    // start check, as files dropped on the window are; the rest is named.
     QStringList startFiles;
     // Writes the album aside while it has changes and offers back what a run
     // that did not end normally left.
@@ -139,6 +141,11 @@ public:
     // to save them first); yes runs the exit clean-up and closes.
     void askToExit();
 
+    // Files a second start of the program handed over: the window comes to
+    // the front and takes them as if dropped on it, once its start files are
+    // in and no window but the album wizard is open over it.
+    void takeHandedOverFiles(const QStringList &arguments);
+
 Q_SIGNALS:
     // The start-up sequence has run to its end (steps 1 to 8).
     void startupDone();
@@ -164,6 +171,9 @@ private:
     void runStartupSequence();
     void startupTimerTimeout();
     void importStartFiles();
+    // A drag or drop over the window or one of its areas (`target`).
+    void dragOver(QDropEvent *event, DropTarget target);
+    void takePendingHandOver();
     void arrange();
     void runStartCheck();
     void dispatchWizardStep();
@@ -205,6 +215,9 @@ private:
     QTimer *m_statusTimer = nullptr;     // the status tick
     QTimer *m_trackerTimer = nullptr;    // the pointer tracker
     QTimer *m_exitTimer = nullptr;       // Timer_tuichuruanjian
+    QTimer *m_handOverTimer = nullptr;   // files handed over wait for a busy window
+    QStringList m_handedOver;            // files handed over, not yet taken
+    bool m_startFilesImported = false;
 
     std::unique_ptr<MainCommandRunner> m_commands;
     std::unique_ptr<AreaCommandRunner> m_areaCommands;

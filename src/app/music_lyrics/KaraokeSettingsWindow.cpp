@@ -11,12 +11,16 @@
 #include "core/platform/Notifier.h"
 #include "core/project/Project.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -68,6 +72,7 @@ KaraokeSettingsWindow::KaraokeSettingsWindow(Project &project, Notifier &notifie
       m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TForm47"));
+    setAcceptDrops(true);
     if (!m_clock)
         m_clock = CreatePlaybackClock();
     m_scripts->setObjectName(QStringLiteral("suiListView_ksc"));
@@ -287,6 +292,58 @@ void KaraokeSettingsWindow::importScripts()
         m_files.openFiles(this, FileKind::KaraokeScripts, QStringLiteral("导入卡拉OK歌词"),
                           fileDialogFilter(QStringLiteral("导入卡拉OK歌词文件 (KSC)|*.ksc;")), {sample},
                           AlbumFoldersOf(m_project));
+    if (chosen.isEmpty())
+        return;
+    importScriptFiles(chosen);
+}
+
+FileDrop KaraokeSettingsWindow::plannedDrop(const QDropEvent *event) const
+{
+    const QMimeData *data = event->mimeData();
+    if (m_running || !data || !data->hasUrls())
+        return {};
+    // The window is the Professional edition's.
+    FileDrop drop = planFileDrop(droppedArguments(data->urls()), QDir::currentPath(), DropTarget::KaraokeWindow,
+                                 Edition::Professional);
+    if (!m_importLyrics) {
+        drop.refused.append(drop.files.lyrics);
+        drop.files.lyrics.clear();
+    }
+    return drop;
+}
+
+void KaraokeSettingsWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Not while a preview runs: the scripts do not change under it.
+    if (plannedDrop(event).usable())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KaraokeSettingsWindow::dropEvent(QDropEvent *event)
+{
+    FileDrop drop = plannedDrop(event);
+    if (!drop.usable()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Not inside the drop: the imports show their own windows.
+    QTimer::singleShot(0, this, [this, drop = std::move(drop)] { takeDrop(drop); });
+}
+
+void KaraokeSettingsWindow::takeDrop(const FileDrop &drop)
+{
+    importScriptFiles(drop.files.karaokeScripts);
+    if (!drop.files.lyrics.isEmpty() && m_importLyrics)
+        m_importLyrics(drop.files.lyrics);
+    if (!drop.refused.isEmpty())
+        m_notifier.MessageBox(fileDropRefusedMessage(drop.refused, DropTarget::KaraokeWindow, Edition::Professional));
+}
+
+void KaraokeSettingsWindow::importScriptFiles(const QStringList &chosen)
+{
     if (chosen.isEmpty())
         return;
     setPreviewControlsEnabled(false);

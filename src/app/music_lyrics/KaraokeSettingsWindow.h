@@ -6,7 +6,12 @@
 #include "core/music_lyrics/karaoke/KaraokePreviewRows.h"
 #include "core/music_lyrics/karaoke/KaraokeScripts.h"
 #include "app/music_lyrics/playback/PlaybackClockChoice.h"
+#include "core/workspace/FileDrop.h"
 
+#include <functional>
+
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,7 +35,9 @@ class Project;
 // there; "停止" (and the end of the song) stops the song, empties the panel
 // and sets the current time back to "00:00:00". While a preview runs, the
 // script list, the song list and the buttons that change the scripts are
-// disabled. "返     回" stops the preview and closes the window.
+// disabled. "返     回" stops the preview and closes the window. KSC files
+// dropped into the window are imported as "导入卡拉OK歌词" does, LRC files go
+// to the lyrics import the window is given; other files are named, refused.
 class KaraokeSettingsWindow : public SkinnedDialog {
     Q_OBJECT
 public:
@@ -64,9 +71,20 @@ public:
     QPushButton *stopButton() const { return m_stop; }
     QPushButton *backButton() const { return m_back; }
 
+    // Where LRC lyrics dropped into the window go (the main window's
+    // "添加歌词" import); without it they are refused like other files.
+    void setLyricsImport(std::function<void(const QStringList &files)> import) { m_importLyrics = std::move(import); }
+
     void done(int result) override;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    FileDrop plannedDrop(const QDropEvent *event) const;
+    void takeDrop(const FileDrop &drop);
+    void importScriptFiles(const QStringList &files);
     void showScripts();
     void clickScript(int row);
     void chooseSong(int row);
@@ -84,6 +102,7 @@ private:
 
     Project &m_project;
     Notifier &m_notifier;
+    std::function<void(const QStringList &files)> m_importLyrics;
     FileChooser &m_files;
     std::unique_ptr<PlaybackClock> m_clock;
     QVector<SongLengthReading> m_songLengths;

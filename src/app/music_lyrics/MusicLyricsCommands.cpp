@@ -13,8 +13,12 @@
 
 #include "core/music_lyrics/deletion/MusicLyricsDeletion.h"
 #include "core/music_lyrics/import/LyricsImportJob.h"
+#include "core/music_lyrics/karaoke/KaraokeScripts.h"
 #include "core/music_lyrics/import/MusicImportJob.h"
 #include "core/music_lyrics/style/AlbumLength.h"
+#include "core/platform/Notifier.h"
+#include "core/project/Project.h"
+#include "core/workspace/FileDrop.h"
 
 #include <QApplication>
 
@@ -61,6 +65,29 @@ void AddLyrics(AppContext &context)
 {
     importTiles(context, TileImport::Lyrics, QStringLiteral("添加歌词"), QStringLiteral("添加歌词文件(LRC)|*.lrc;"),
                 QStringLiteral("甜蜜蜜.lrc"), ContentArea::Lyrics);
+}
+
+void ImportLyricsFiles(AppContext &context, const QStringList &files)
+{
+    importTileFiles(context, TileImport::Lyrics, files, ContentArea::Lyrics);
+}
+
+void ImportKaraokeScriptFiles(AppContext &context, const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    RecordingNotifier notices;
+    const int before = context.project().KaraokeStyleTable.rowCount();
+    const int added = ImportKaraokeScripts(context.project(), files, notices);
+    context.refreshAreas();
+    if (added > 0) {
+        QStringList names;
+        for (int row = before; row < before + added; ++row)
+            names.append(context.project().KaraokeStyleTable.cell(row, KaraokeCol::Location));
+        context.notifier().MessageBox(karaokeScriptsAddedMessage(names));
+    }
+    for (const QString &notice : notices.messages)
+        context.notifier().MessageBox(notice);
 }
 
 void DeleteMusicOrLyrics(AppContext &context, BindingArea area, bool all, int row)

@@ -3,6 +3,7 @@
 #include "app/music_lyrics/KaraokePreparationWindow.h"
 #include "app/music_lyrics/KaraokeSettingsWindow.h"
 #include "app/music_lyrics/LyricsSettingsDialog.h"
+#include "app/music_lyrics/MusicLyricsCommands.h"
 #include "app/music_lyrics/SongPreviewWindow.h"
 
 #include "app/common/AppContext.h"
@@ -31,6 +32,7 @@ void OpenKaraokeSettings(AppContext &context)
     preparing.exec();
     KaraokeSettingsWindow karaoke(context.project(), context.notifier(), context.files(), preparing.takeResult(),
                                   playback.tickMs, &context.window());
+    karaoke.setLyricsImport([&context](const QStringList &files) { ImportLyricsFiles(context, files); });
     karaoke.exec();
 }
 
