@@ -20,6 +20,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
+#include <future>
 #include <optional>
 
 #include <stdexcept>
@@ -208,31 +210,85 @@ void ImportJob::tellProblems(const QStringList &files)
         m_notifier.MessageBox(lines.join(QLatin1Char('\n')));
 }
 
+// One photo decoded (and searched for faces) on a worker thread while the
+// pictures of the photo before it are written.
+struct ImportJob::PreparedPhoto {
+    std::optional<DecodedPhoto> photo;
+    std::optional<QList<QRect>> faces;  // searched now; none when known already
+    std::exception_ptr error;
+};
+
+ImportJob::PreparedPhoto ImportJob::preparePhoto(const QString &file, std::initializer_list<QSize> sizes,
+                                                 QSize size, FaceFinder *finder)
+{
+    PreparedPhoto prepared;
+    try {
+        prepared.photo.emplace(file, sizes);
+        if (finder && finder->ready())
+            prepared.faces = finder->find(prepared.photo->picture(), size);
+    } catch (...) {
+        prepared.error = std::current_exception();
+    }
+    return prepared;
+}
+
 void ImportJob::renderNewPhotos(Batch &batch)
 {
     Table &photos = m_project.PhotoTable;
     std::optional<FaceFinder> finder;  // loaded for the first photo not yet searched
+    QList<int> rows;
     for (int r = batch.firstNewRow; r < photos.rowCount(); ++r) {
+        const QStringList &row = photos.row(r);
+        if (row[PhotoCol::ThumbnailDone] == kPending && row[PhotoCol::SlotPictureDone] == kPending)
+            rows << r;
+        else
+            m_progress.skip(2);
+    }
+    // Everything the worker needs is taken from the project here; it touches
+    // nothing else of it.
+    const auto start = [&](int r) {
+        const QStringList row = photos.row(r);
+        const QString file = row[PhotoCol::Location];
+        const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
+        // One decode serves both pictures: the scale the larger of the two needs.
+        const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(m_project));
+        QSize drawn;
+        try {
+            drawn = SlotLayoutOfRow(row, m_project.settings).drawn;
+        } catch (const std::invalid_argument &) {
+            drawn = QSize();  // a photo without area: the decode below names it
+        }
+        FaceFinder *search = nullptr;
+        if (!m_project.faces.searched(file)) {
+            if (!finder)
+                finder.emplace(m_faceCascade);
+            search = &*finder;
+        }
+        return std::async(std::launch::async, [file, thumbnail, drawn, size, search] {
+            return drawn.isEmpty() ? preparePhoto(file, {thumbnail}, size, search)
+                                   : preparePhoto(file, {thumbnail, drawn}, size, search);
+        });
+    };
+    std::future<PreparedPhoto> next;
+    if (!rows.isEmpty())
+        next = start(rows.first());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
+        PreparedPhoto prepared = next.get();
         if (m_progress.stopRequested())
             return;
+        if (i + 1 < rows.size())
+            next = start(rows[i + 1]);
         const QStringList row = photos.row(r);
-        if (row[PhotoCol::ThumbnailDone] != kPending || row[PhotoCol::SlotPictureDone] != kPending) {
-            m_progress.skip(2);
-            continue;
-        }
         try {
+            if (prepared.error)
+                std::rethrow_exception(prepared.error);
             const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
-            // One decode serves both pictures: the scale the larger of the two needs.
-            const DecodedPhoto photo = DecodePhotoForImport(m_project, row);
+            const DecodedPhoto &photo = *prepared.photo;
             if (photo.incomplete() && !m_incomplete.contains(row[PhotoCol::Location]))
                 m_incomplete << row[PhotoCol::Location];
-            const QString &file = row[PhotoCol::Location];
-            if (!m_project.faces.searched(file)) {
-                if (!finder)
-                    finder.emplace(m_faceCascade);
-                if (finder->ready())
-                    m_project.faces.set(file, finder->find(photo.picture(), size));
-            }
+            if (prepared.faces)
+                m_project.faces.set(row[PhotoCol::Location], *prepared.faces);
             WriteGridThumbnail(m_project, r + 1, size, photo);
             photos.setCell(r, PhotoCol::ThumbnailDone, kDone);
             m_progress.advance();

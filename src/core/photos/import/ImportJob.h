@@ -8,8 +8,11 @@
 #include <QSize>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace album {
 
+class FaceFinder;
 class Project;
 class Notifier;
 
@@ -66,6 +69,9 @@ public:
 private:
     struct Batch;
     bool measure(const QStringList &files, Batch &batch);
+    struct PreparedPhoto;
+    static PreparedPhoto preparePhoto(const QString &file, std::initializer_list<QSize> sizes, QSize size,
+                                      FaceFinder *finder);
     void renderNewPhotos(Batch &batch);
     void takeOutUnfinished(Batch &batch);
     void tellProblems(const QStringList &files);
