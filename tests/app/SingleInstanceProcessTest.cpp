@@ -176,6 +176,8 @@ TEST(SingleInstanceProcessTest, SecondStartHandsItsFilesToTheRunningCopy)
     Program first(user.exe(), user.env);
     ASSERT_TRUE(first.process().waitForStarted(5000));
     ASSERT_TRUE(pollUntil([&] { return lockHeld(title) && QFileInfo::exists(socket); }, 20000));
+    // Started: its working folders are there.
+    ASSERT_TRUE(pollUntil([&] { return QFileInfo(user.program.filePath("smxcwjj/tp_wj/tp_slt_1")).isDir(); }, 20000));
 
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(QColor(200, 90, 40));
