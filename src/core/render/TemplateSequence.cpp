@@ -216,7 +216,7 @@ void TemplateSequence::prefetch(int frame)
             pending.picture.wait();
         TemplatePlayer *player = m_helper && f % 2 == 1 ? m_helper.get() : m_player.get();
         pending.frame = f;
-        pending.picture = std::async(std::launch::async, [player, f] { return player->FrameNum(f); });
+        pending.picture = m_renderers[m_helper ? f % 2 : 0].post([player, f] { return player->FrameNum(f); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/SerialWorker.h"
 #include "core/render/player/DetailPictures.h"
 
 #include <QImage>
@@ -164,6 +165,7 @@ private:
     };
     std::unique_ptr<TemplatePlayer> m_helper;
     PendingRender m_pending[2];
+    SerialWorker m_renderers[2];  // the threads the two renders ahead run on
 
     // The next movie, loaded while the one before it plays: a player and a
     // helper ready to play (no player when the load failed).
