@@ -4,6 +4,7 @@
 #include "GalleryAlbum.h"
 
 #include "app/frame/FileChooser.h"
+#include "app/frame/PhotoFileFilter.h"
 
 #include "core/production/AlbumOutput.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -69,6 +71,9 @@ void shootFileDialogs(Gallery &gallery, const GalleryAlbum &album)
                                QStringLiteral("IMG_20260214_183005.jpg"), QStringLiteral("毕业典礼 合影.JPG")};
     for (int i = 0; i < names.size(); ++i)
         QFile::copy(album.photos().value(i % album.photos().size()), user.pictures + QLatin1Char('/') + names[i]);
+    // A phone's photo and a screenshot beside them (the dialog tells them by name).
+    QFile::copy(album.photos().value(0), user.pictures + QStringLiteral("/IMG_0412.HEIC"));
+    QImage(album.photos().value(1)).save(user.pictures + QStringLiteral("/屏幕截图 2026-12-30.png"));
     for (const char *song : {"月亮代表我的心.mp3", "小城故事.mp3"})
         touch(user.music + QLatin1Char('/') + QString::fromUtf8(song));
     touch(user.videos + QStringLiteral("/2025国庆旅行.mp4"));
@@ -77,7 +82,7 @@ void shootFileDialogs(Gallery &gallery, const GalleryAlbum &album)
     {
         DialogShot shot(gallery, QStringLiteral("file-dialog-add-photos"));
         files.openFiles(nullptr, FileKind::Photos, QStringLiteral("添加相片"),
-                        fileDialogFilter(QStringLiteral("添加相片文件(JPG)|*.jpg;")));
+                        photoFileDialogFilter());
     }
     {
         DialogShot shot(gallery, QStringLiteral("file-dialog-add-music"));

@@ -33,6 +33,9 @@ void fitWidgetDialog(QFileDialog &dialog, FileTypeNames &types)
     if (!model)
         return;
     dialog.setIconProvider(&types);
+    // A filter names its patterns already ("相片文件(*.jpg;*.jpeg;…)"); the
+    // patterns Qt would add for both letter cases would run out of the box.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.resize(dialog.sizeHint().expandedTo(QSize(800, 480)));
     details->header()->setStretchLastSection(true);
     QObject::connect(model, &QFileSystemModel::directoryLoaded, details, [details] {
