@@ -86,4 +86,13 @@ int differingPixels(const QImage &first, const QImage &second, const QRect &area
     return count;
 }
 
+QImage positionColours(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / (width - 1), y * 255 / (height - 1), 128));
+    return picture;
+}
+
 }  // namespace album::test

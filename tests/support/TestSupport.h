@@ -47,6 +47,10 @@ ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments, in
 int differingPixels(const QImage &first, const QImage &second, const QRect &area,
                     bool (*kind)(QRgb) = nullptr, int *ofKind = nullptr);
 
+// A horizontal gradient in red and a vertical one in green, so every
+// position has its own colour and a misplaced cut shows.
+QImage positionColours(int width, int height);
+
 }  // namespace album::test
 
 #include <ostream>

@@ -14,21 +14,11 @@ namespace {
 
 using namespace album::test;
 
-// Every position with its own colour: red across, green down.
-QImage colourField(int w, int h)
-{
-    QImage picture(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            picture.setPixel(x, y, qRgb(x * 255 / (w - 1), y * 255 / (h - 1), 128));
-    return picture;
-}
-
 TEST(DecodedPhotoPartTest, AnyPartMatchesTheWholeDrawingThereAndTheCornerIsTheTopLeftRendering)
 {
     ProgramFolderFixture dir;
     const QString path = dir.at("field.jpg");
-    writeBytes(path, EncodeJpeg(colourField(800, 600), 95));
+    writeBytes(path, EncodeJpeg(positionColours(800, 600), 95));
     const struct {
         QSize drawn;
         QRect shown;

@@ -15,22 +15,11 @@ namespace {
 
 using namespace album::test;
 
-// A horizontal gradient in red and a vertical one in green, so every
-// position has its own colour and a misplaced crop shows.
-QImage gradient(int w, int h)
-{
-    QImage picture(w, h, QImage::Format_RGB888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            picture.setPixel(x, y, qRgb(x * 255 / (w - 1), y * 255 / (h - 1), 128));
-    return picture;
-}
-
 TEST(DecodedPhotoTest, TopLeftPartMatchesTheWholeDrawing)
 {
     ProgramFolderFixture dir;
     const QString path = dir.at("gradient.jpg");
-    writeBytes(path, EncodeJpeg(gradient(800, 600), 95));
+    writeBytes(path, EncodeJpeg(positionColours(800, 600), 95));
     const struct {
         QSize drawn, visible;
     } cases[] = {
@@ -75,7 +64,7 @@ TEST(DecodedPhotoTest, DecodesAtTheScaleTheLargestPictureNeeds)
 {
     ProgramFolderFixture dir;
     const QString path = dir.at("big.jpg");
-    writeBytes(path, EncodeJpeg(gradient(1600, 1200), 90));
+    writeBytes(path, EncodeJpeg(positionColours(1600, 1200), 90));
     const struct {
         QSize a, b, decoded;
     } cases[] = {
