@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace album {
 namespace {
 
@@ -30,8 +32,10 @@ TEST(PhotoRowsLastFirstTest, EachRowOnceFromTheLast)
         {{}, 4, {}},
         {{0}, 0, {}},
     };
+    // Compared as vectors: Qt 6.4 compares two empty lists with memcmp on a null pointer.
+    const auto rows = [](const QList<int> &list) { return std::vector<int>(list.begin(), list.end()); };
     for (const auto &c : cases)
-        EXPECT_EQ(PhotoRowsLastFirst(c.selected, c.rowCount), c.expected) << testing::PrintToString(c.selected);
+        EXPECT_EQ(rows(PhotoRowsLastFirst(c.selected, c.rowCount)), rows(c.expected)) << testing::PrintToString(c.selected);
 }
 
 class PhotoRowsDeletionTest : public AlbumFixture {
