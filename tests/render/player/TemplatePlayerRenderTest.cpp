@@ -164,6 +164,34 @@ TEST_F(RenderTest, LayoutFrameStretchedToTheFrameSize)
     }
 }
 
+// Frames render into buffers kept from frame to frame: where a frame draws
+// nothing it is transparent, whatever the frame before left in the buffer.
+TEST_F(RenderTest, ReusedBufferKeepsNothingOfTheFrameBefore)
+{
+    MovieSpec spec;
+    QJsonObject first = test::rectangleLayer(1, QRect(10, 10, 30, 30), kRed, kRed, 10);
+    first.insert("op", 5);  // frames 0 to 4
+    QJsonObject second = test::rectangleLayer(2, QRect(120, 10, 30, 30), kBlue, kBlue, 10);
+    second.insert("ip", 5);  // frames 5 on
+    spec.layers = {first, second};
+    test::writeMovie(moviePath(), spec);
+    // The frame itself, and a layout of the movie's shape stretched to it.
+    for (const QSize layout : {QSize(), QSize(400, 200)}) {
+        SCOPED_TRACE(layout.width());
+        TemplatePlayer player(QSize(300, 200));
+        player.setLayoutFrame(layout);
+        ASSERT_TRUE(player.Movie(moviePath()));
+        const QPoint red = layout.isEmpty() ? QPoint(30, 50) : QPoint(37, 50);
+        const QPoint blue = layout.isEmpty() ? QPoint(200, 50) : QPoint(202, 50);
+        for (int pass = 0; pass < 3; ++pass) {  // each frame dropped before the next: one buffer
+            EXPECT_TRUE(sameColour(at(player.FrameNum(0), red.x(), red.y()), kRed));
+            const QImage later = player.FrameNum(5);
+            EXPECT_TRUE(sameColour(at(later, red.x(), red.y()), kClear));
+            EXPECT_TRUE(sameColour(at(later, blue.x(), blue.y()), kBlue));
+        }
+    }
+}
+
 TEST_F(RenderTest, HandOverPictureIsReadFromThePicFolder)
 {
     MovieSpec spec;

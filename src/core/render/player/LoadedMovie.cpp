@@ -279,12 +279,17 @@ const QImage &LoadedMovie::render(int frame, QSize size, QRect content)
     }
     // A buffer shared with a picture handed out would be copied by bits()
     // before being painted over; the buffer chosen is held by nobody else.
-    buffer->fill(Qt::transparent);
     uchar *bits = buffer->bits();
     const qsizetype stride = buffer->bytesPerLine();
     // The renderer counts frames from the movie's first frame ("ip"). It
-    // clears whole rows of the stride from its surface's first pixel on.
+    // clears whole rows of the stride from its surface's first pixel on, so
+    // only the rows below a surface smaller than the buffer are cleared here.
     const QRect inside = content.isEmpty() ? QRect() : content.intersected(buffer->rect());
+    const bool clearedByRenderer = inside.isEmpty() ? content.isEmpty() : inside.topLeft() == QPoint(0, 0);
+    if (!clearedByRenderer)
+        buffer->fill(Qt::transparent);
+    else if (!inside.isEmpty() && inside.height() < size.height())
+        std::memset(bits + inside.height() * stride, 0, size_t(size.height() - inside.height()) * size_t(stride));
     if (inside.isEmpty()) {
         rlottie::Surface surface(reinterpret_cast<uint32_t *>(bits), static_cast<size_t>(size.width()),
                                  static_cast<size_t>(size.height()), static_cast<size_t>(stride));
