@@ -218,12 +218,13 @@ struct ImportJob::PreparedPhoto {
     std::exception_ptr error;
 };
 
-ImportJob::PreparedPhoto ImportJob::preparePhoto(const QString &file, std::initializer_list<QSize> sizes,
-                                                 QSize size, FaceFinder *finder)
+ImportJob::PreparedPhoto ImportJob::preparePhoto(const QString &file, ImportPictureSizes sizes, QSize size,
+                                                 FaceFinder *finder)
 {
     PreparedPhoto prepared;
     try {
-        prepared.photo.emplace(file, sizes);
+        // One decode serves both pictures: the scale the larger of the two needs.
+        prepared.photo.emplace(file, std::initializer_list<QSize>{sizes.thumbnail, sizes.slot});
         if (finder && finder->ready())
             prepared.faces = finder->find(prepared.photo->picture(), size);
     } catch (...) {
@@ -250,13 +251,16 @@ void ImportJob::renderNewPhotos(Batch &batch)
         const QStringList row = photos.row(r);
         const QString file = row[PhotoCol::Location];
         const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
-        // One decode serves both pictures: the scale the larger of the two needs.
-        const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(m_project));
-        QSize drawn;
+        ImportPictureSizes sizes;
         try {
-            drawn = SlotLayoutOfRow(row, m_project.settings).drawn;
+            sizes = ImportPictureSizesOfRow(m_project, row);
         } catch (const std::invalid_argument &) {
-            drawn = QSize();  // a photo without area: the decode below names it
+            // A row without a photo size: nothing is decoded or written for it.
+            std::promise<PreparedPhoto> refused;
+            PreparedPhoto prepared;
+            prepared.error = std::current_exception();
+            refused.set_value(std::move(prepared));
+            return refused.get_future();
         }
         FaceFinder *search = nullptr;
         if (!m_project.faces.searched(file)) {
@@ -264,9 +268,8 @@ void ImportJob::renderNewPhotos(Batch &batch)
                 finder.emplace(m_faceCascade);
             search = &*finder;
         }
-        return std::async(std::launch::async, [file, thumbnail, drawn, size, search] {
-            return drawn.isEmpty() ? preparePhoto(file, {thumbnail}, size, search)
-                                   : preparePhoto(file, {thumbnail, drawn}, size, search);
+        return std::async(std::launch::async, [file, sizes, size, search] {
+            return preparePhoto(file, sizes, size, search);
         });
     };
     std::future<PreparedPhoto> next;

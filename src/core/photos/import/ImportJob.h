@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/photos/pictures/SlotPicture.h"
 #include "core/platform/JobProgress.h"
 #include "core/templates/PlannedPlacement.h"
 #include "core/templates/RandomIndex.h"
@@ -7,8 +8,6 @@
 #include <QList>
 #include <QSize>
 #include <QStringList>
-
-#include <initializer_list>
 
 namespace album {
 
@@ -70,8 +69,7 @@ private:
     struct Batch;
     bool measure(const QStringList &files, Batch &batch);
     struct PreparedPhoto;
-    static PreparedPhoto preparePhoto(const QString &file, std::initializer_list<QSize> sizes, QSize size,
-                                      FaceFinder *finder);
+    static PreparedPhoto preparePhoto(const QString &file, ImportPictureSizes sizes, QSize size, FaceFinder *finder);
     void renderNewPhotos(Batch &batch);
     void takeOutUnfinished(Batch &batch);
     void tellProblems(const QStringList &files);

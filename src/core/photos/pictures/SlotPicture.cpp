@@ -53,12 +53,17 @@ QString SlotPicturePath(const Project &project, const QStringList &row)
            + project.settings.Edit_kuozhanming_3;
 }
 
-DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row)
+ImportPictureSizes ImportPictureSizesOfRow(const Project &project, const QStringList &row)
 {
     const QSize size(row[PhotoCol::Width].toInt(), row[PhotoCol::Height].toInt());
-    const QSize thumbnail = FitIntoBox(size, GridThumbnailBox(project));
     const SlotLayout slot = SlotLayoutOfRow(row, project.settings);
-    return DecodedPhoto(row[PhotoCol::Location], {thumbnail, slot.drawn});
+    return {FitIntoBox(size, GridThumbnailBox(project)), slot.drawn};
+}
+
+DecodedPhoto DecodePhotoForImport(const Project &project, const QStringList &row)
+{
+    const ImportPictureSizes sizes = ImportPictureSizesOfRow(project, row);
+    return DecodedPhoto(row[PhotoCol::Location], {sizes.thumbnail, sizes.slot});
 }
 
 QList<QRect> FacesOfRow(const Project &project, const QStringList &row)

@@ -40,6 +40,15 @@ bool HasSlotPicture(const QStringList &row);
 // + "/" + picture name + the slot picture extension.
 QString SlotPicturePath(const Project &project, const QStringList &row);
 
+// The two pictures the import makes of the photo of a photo-table row, in
+// displayed pixels. Throws std::invalid_argument for a row without a photo
+// size.
+struct ImportPictureSizes {
+    QSize thumbnail;  // its grid thumbnail
+    QSize slot;       // its slot picture's drawn size
+};
+ImportPictureSizes ImportPictureSizesOfRow(const Project &project, const QStringList &row);
+
 // The photo of a photo-table row decoded once for both pictures the import
 // makes of it, its grid thumbnail and its slot picture: at the scale the
 // larger of the two needs. Throws PictureError when the photo cannot be

@@ -11,16 +11,19 @@ namespace album {
 
 namespace {
 
-// Decodes a JPEG at an eighth of its size: the whole entropy-coded data is
-// read, so damage shows as it would in a whole decode, for a sixty-fourth of
-// the transform's work.
-bool jpegDecodes(const QByteArray &bytes, QSize size)
+// The size of a JPEG, checked by a decode at an eighth of it: the whole
+// entropy-coded data is read, so damage shows as it would in a whole decode,
+// for a sixty-fourth of the transform's work. Empty when it does not decode.
+QSize checkedJpegSize(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
     reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
-    return !reader.read().isNull();
+    return reader.read().isNull() ? QSize() : size;
 }
 
 }  // namespace
@@ -54,9 +57,8 @@ PictureFileContent readPictureFile(const QString &path, QString &error)
         return {};
     }
     if (rendererReadsJpeg(content.bytes)) {
-        QBuffer buffer(&content.bytes);
-        content.size = QImageReader(&buffer, "jpeg").size();
-        if (content.size.isValid() && jpegDecodes(content.bytes, content.size))
+        content.size = checkedJpegSize(content.bytes);
+        if (content.size.isValid())
             return content;
     } else if (!content.decoded().isNull()) {
         content.size = content.picture.size();
