@@ -476,9 +476,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Moves over an area keep the answer its drag enter got.
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
         if (auto *panel = qobject_cast<ContentAreaPanel *>(watched); panel && m_areas.value(panel->area()) == panel) {
-            static constexpr DropTarget kTargets[] = {DropTarget::PhotoArea, DropTarget::MusicArea,
-                                                      DropTarget::LyricsArea};
-            dragOver(static_cast<QDropEvent *>(event), kTargets[int(panel->area())]);
+            dragOver(static_cast<QDropEvent *>(event), areaDropTarget(panel->area()));
             return true;
         }
     }

@@ -35,6 +35,19 @@ const QStringList &filesOfArea(const StartFiles &files, ContentArea area)
 
 }  // namespace
 
+DropTarget areaDropTarget(ContentArea area)
+{
+    switch (area) {
+    case ContentArea::Photos:
+        return DropTarget::PhotoArea;
+    case ContentArea::Music:
+        return DropTarget::MusicArea;
+    case ContentArea::Lyrics:
+        break;
+    }
+    return DropTarget::LyricsArea;
+}
+
 FileDrop planFileDrop(const QStringList &arguments, const QString &currentFolder, DropTarget target,
                       Edition edition)
 {

@@ -15,6 +15,9 @@ namespace album {
 // Files a second start hands over go where a drop on the window goes.
 enum class DropTarget { Window, PhotoArea, MusicArea, LyricsArea, KaraokeWindow };
 
+// The drop target of one of the main window's areas.
+DropTarget areaDropTarget(ContentArea area);
+
 // What a drop does. On the main window every kind goes to its own import,
 // whichever area it lands on (a song dropped on the photo area is added to
 // the music as anywhere else): a project opens first, then photos, songs,
